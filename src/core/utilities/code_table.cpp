@@ -13,7 +13,9 @@ CodeForms FormsOfCode(int code) {
 }
 
 QString HtmlCharacterReference(int code) {
-    return QStringLiteral("&#") + QString::number(code) + u';';
+    // A browser reads the number as a Unicode character, not as a byte of the
+    // code page: "ř" (byte 248) is &#345;, while &#248; would show "ø".
+    return QStringLiteral("&#") + QString::number(Chr(code).unicode()) + u';';
 }
 
 QString SignedNumberText(int number) {

@@ -8,7 +8,7 @@
 inline constexpr int CodeTableSide = 16;
 
 // The read-outs of one code: decimal, two-digit upper-case hexadecimal, the
-// HTML numeric reference and eight binary digits.
+// HTML numeric reference of its character and eight binary digits.
 struct CodeForms {
     QString decimal;
     QString hexadecimal;
@@ -20,7 +20,9 @@ struct CodeForms {
 
 [[nodiscard]] CodeForms FormsOfCode(int code);
 
-// "&#" code ";": how an HTML page writes the character of a code.
+// "&#", the Unicode number of the code's character, ";": how an HTML page
+// writes the character of a code. A byte the code page leaves undefined keeps
+// its own number.
 [[nodiscard]] QString HtmlCharacterReference(int code);
 
 // A number as the scroll bar's read-out shows it: a blank before a number

@@ -61,28 +61,28 @@ TEST_F(AsciiKodTest, ReleasesInTheTableInsertByOption) {
     EXPECT_TRUE(table.Text1()->text().isEmpty());
 
     table.Option2()->click();
-    releaseOn(table, 65);
-    EXPECT_EQ(form.surface().text(), u"a&#65;bcdef"_s);
-    EXPECT_EQ(form.surface().selStart(), 6);
+    releaseOn(table, 0xF8);
+    EXPECT_EQ(form.surface().text(), u"a&#345;bcdef"_s);
+    EXPECT_EQ(form.surface().selStart(), 7);
     EXPECT_EQ(form.surface().selLength(), 0);
     table.Option1()->click();
     releaseOn(table, 0xE8);
-    EXPECT_EQ(form.surface().text(), u"a&#65;čbcdef"_s);
+    EXPECT_EQ(form.surface().text(), u"a&#345;čbcdef"_s);
 
     table.Option3()->click();
     releaseOn(table, 0x9A);
     releaseOn(table, 66);
     EXPECT_EQ(table.Text1()->text(), u"šB"_s);
-    EXPECT_EQ(form.surface().text(), u"a&#65;čbcdef"_s);
+    EXPECT_EQ(form.surface().text(), u"a&#345;čbcdef"_s);
     click(table.Command4());
-    EXPECT_EQ(form.surface().text(), u"a&#65;čšBbcdef"_s);
+    EXPECT_EQ(form.surface().text(), u"a&#345;čšBbcdef"_s);
     EXPECT_TRUE(table.Text1()->text().isEmpty());
     click(table.Command4());
-    EXPECT_EQ(form.surface().text(), u"a&#65;čšBbcdef"_s);
+    EXPECT_EQ(form.surface().text(), u"a&#345;čšBbcdef"_s);
     // A NUL pasted into the box never reaches the document.
     table.Text1()->setText(u"x\0y"_s);
     click(table.Command4());
-    EXPECT_EQ(form.surface().text(), u"a&#65;čšBxybcdef"_s);
+    EXPECT_EQ(form.surface().text(), u"a&#345;čšBxybcdef"_s);
 }
 
 TEST_F(AsciiKodTest, ScrollBarChoosesAndTheMouseOnlyShowsCodes) {
@@ -97,6 +97,7 @@ TEST_F(AsciiKodTest, ScrollBarChoosesAndTheMouseOnlyShowsCodes) {
     table.HScroll1()->setValue(65);
     moveMouseOver(table.Picture1(), table.Picture1()->cellCentre(0xE8));
     EXPECT_EQ(table.Label6()->text(), u"232"_s);
+    EXPECT_EQ(table.Label8()->text(), u"&#269;"_s);
     EXPECT_EQ(table.Picture2()->character(), u"č"_s);
     EXPECT_EQ(table.Label1()->text(), u" 65"_s);
     EXPECT_EQ(table.Label2()->text(), u"A"_s);
