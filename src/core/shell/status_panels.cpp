@@ -24,12 +24,13 @@ StatusPanels ComposeStatusPanels(const StatusInputs& in) {
         panels.panel3 = QStringLiteral("Řádky ") + number(in.startLine + 1) + u'-' +
                         number(in.endLine + 1) + QStringLiteral(" z ") + lineCount;
     }
-    if (in.selLength == 0 && in.clipboardHasText) {
+    if (in.selLength == 0 && in.clipboardHasText && !in.textHidden) {
         panels.panel4 = in.clipboardText;
         panels.panel4ToolTip = QStringLiteral("Schránka");
         panels.picture = Panel4Picture::Clipboard;
     } else {
-        panels.panel4 = in.selectionHead.left(SelectionPreviewLength);
+        if (!in.textHidden)
+            panels.panel4 = in.selectionHead.left(SelectionPreviewLength);
         panels.panel4ToolTip = QStringLiteral("Výběr");
         panels.picture = Panel4Picture::Selection;
     }
@@ -45,6 +46,7 @@ StatusInputs ReadEditorStatus(const EditorSurface& surface) {
     in.selLength = surface.selLength();
     in.startLine = surface.lineFromPosition(in.selStart);
     in.lineCount = surface.lineCount();
+    in.textHidden = !surface.isVisible();
     if (in.selLength > 0) {
         in.selectionHead = surface.textMid(in.selStart, qMin(in.selLength, SelectionPreviewLength));
         in.endLine = surface.lineFromPosition(in.selStart + in.selLength);

@@ -19,6 +19,9 @@ struct StatusInputs {
     // The clipboard holds text (its text may still be empty).
     bool clipboardHasText = false;
     QString clipboardText;
+    // The editor is hidden, as the program lock hides it: the panels then
+    // show nothing of the selection or the clipboard to onlookers.
+    bool textHidden = false;
 };
 
 inline constexpr int SelectionPreviewLength = 50;
@@ -37,7 +40,8 @@ struct StatusPanels {
 };
 
 // The panel texts: counts, caret or selection position, lines, and a preview
-// of the selection, or with nothing selected of the whole clipboard text.
+// of the selection, or with nothing selected of the whole clipboard text;
+// no preview while the editor is hidden.
 [[nodiscard]] StatusPanels ComposeStatusPanels(const StatusInputs& inputs);
 
 // The editor's part of the inputs from a few cheap queries: the text itself is

@@ -58,6 +58,7 @@ TEST(StatusPanels, Panel4ShowsTheSelectionElseTheClipboardText) {
         QString clipboardText;
         QString panel4, tip;
         Panel4Picture picture;
+        bool locked = false;
     } cases[] = {
         {"whole clipboard text", 0, u""_s, true, clip, clip, u"Schránka"_s,
          Panel4Picture::Clipboard},
@@ -66,6 +67,11 @@ TEST(StatusPanels, Panel4ShowsTheSelectionElseTheClipboardText) {
          Panel4Picture::Empty},
         {"selection wins", 3, u"oj "_s, true, u"schránka"_s, u"oj "_s, u"Výběr"_s,
          Panel4Picture::Selection},
+        // The lock hides both from onlookers.
+        {"locked with clipboard", 0, u""_s, true, clip, u""_s, u"Výběr"_s, Panel4Picture::Empty,
+         true},
+        {"locked with selection", 3, u"oj "_s, true, clip, u""_s, u"Výběr"_s, Panel4Picture::Empty,
+         true},
     };
     for (const auto& c : cases) {
         StatusInputs in;
@@ -75,6 +81,7 @@ TEST(StatusPanels, Panel4ShowsTheSelectionElseTheClipboardText) {
         in.selectionHead = c.selectionHead;
         in.clipboardHasText = c.clipboardHasText;
         in.clipboardText = c.clipboardText;
+        in.textHidden = c.locked;
         const StatusPanels panels = ComposeStatusPanels(in);
         EXPECT_EQ(panels.panel4, c.panel4) << c.name;
         EXPECT_EQ(panels.panel4ToolTip, c.tip) << c.name;

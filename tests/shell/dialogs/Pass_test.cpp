@@ -5,6 +5,7 @@
 #include "platform/testing/test_platform.h"
 #include "shell/ProgramState.h"
 #include "shell/main_window/MainForm.h"
+#include "shell/main_window/MainTimer.h"
 #include "shell/window_instances.h"
 
 #include <QKeyEvent>
@@ -137,6 +138,21 @@ TEST_F(ProgramLock, EachLockStartsEmptyAndAnEmptyPasswordOpensWithAnEmptyEntry) 
     lockWith([](Pass* prompt) { prompt->Command1()->click(); });
     EXPECT_TRUE(form.surface().isVisible());
     EXPECT_TRUE(platform.messageBox.shown.isEmpty());
+}
+
+// The status bar shows no text while the lock is up, and the selection again
+// at the first tick after it is lifted.
+TEST_F(ProgramLock, TheStatusBarShowsNoTextWhileLocked) {
+    form.surface().setSelLength(8);
+    QString shownWhileLocked = u"?"_s;
+    lockWith([&](Pass* prompt) {
+        form.timer().tick();
+        shownWhileLocked = form.panel(4)->text();
+        prompt->Command1()->click();
+    });
+    EXPECT_EQ(shownWhileLocked, QString());
+    form.timer().tick();
+    EXPECT_EQ(form.panel(4)->text(), u"soukromý"_s);
 }
 
 } // namespace
