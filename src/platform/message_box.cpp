@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 
 using Answer = MessageBoxAnswer;
 
@@ -78,17 +81,59 @@ namespace {
     return QMessageBox::NoIcon;
 }
 
+// The text with a zero-width space between the characters of every run
+// without blanks that is wider than widest: a label wraps only between words,
+// so a long file name would otherwise run off the screen and its end could
+// not be read. Characters that draw as one stay together.
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int widest) {
+    QString result;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const bool blank = text[start].isSpace();
+        qsizetype end = start;
+        while (end < text.size() && text[end].isSpace() == blank)
+            ++end;
+        const QString run = text.mid(start, end - start);
+        start = end;
+        if (blank || metrics.horizontalAdvance(run) <= widest) {
+            result += run;
+            continue;
+        }
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+        qsizetype from = 0;
+        for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
+            if (from > 0)
+                result += QChar(0x200B);
+            result += run.mid(from, to - from);
+            from = to;
+        }
+    }
+    return result;
+}
+
 // QMessageBox picks its own escape button from the button roles (Abort for
 // AbortRetryIgnore) and refuses to close without one; this box closes on Esc
 // and on its close button whatever the buttons, with no button clicked.
 // QMessageBox also fixes its size to its text and buttons alone, so a short
 // text under a longer title would cut the title off: the box is widened to it.
+// A text that no line could hold gets places to break (BreakableText), so the
+// box stays within the screen's work area.
 class ClosableMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // The text as given; the box may show it with added places to break.
+    void setPlainText(const QString& text) {
+        setTextFormat(Qt::PlainText);
+        m_text = text;
+        setText(text);
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
+        // Only now is the screen the box shows on known. Half its work area
+        // leaves room for the icon, the margins and the frame.
+        setText(BreakableText(m_text, fontMetrics(), workAreaWidth() / 2));
         QMessageBox::showEvent(event);
         fitTitle();
     }
@@ -109,8 +154,10 @@ protected:
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 
 private:
+    [[nodiscard]] int workAreaWidth() const { return screen()->availableGeometry().width(); }
+
     void fitTitle() {
-        const int needed = TitleWidth(windowTitle());
+        const int needed = std::min(TitleWidth(windowTitle()), workAreaWidth());
         if (width() >= needed)
             return;
         setFixedWidth(needed);
@@ -118,6 +165,8 @@ private:
         // sizing again, which would only narrow the box once more.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
+
+    QString m_text;
 };
 
 } // namespace
@@ -126,8 +175,7 @@ MessageBoxAnswer QtMessageBoxService::show(const MessageBoxRequest& request, QWi
     ClosableMessageBox box(owner);
     box.setWindowTitle(request.title);
     // Messages name files and quote the document: tags in them are text.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(request.text);
+    box.setPlainText(request.text);
     box.setIcon(QtIcon(request.icon));
     for (Answer answer : ButtonAnswers(request.buttons))
         box.addButton(StandardButton(answer));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -152,6 +153,31 @@ TEST(QtMessageBox, IsWideEnoughForItsTitle) {
         EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(c.title) + DecorationRoom);
         EXPECT_GT(width, textWidth);
     }
+}
+
+// A path too long for any line breaks between its characters, so the box
+// stays within the work area and shows the whole name.
+TEST(QtMessageBox, BreaksALongPathToShowItWhole) {
+    const QString text = u"Zdroj: /tmp/"_s + u"W"_s.repeated(256) + u"\r\nHotovo"_s;
+    QRect box, workArea;
+    QString shownText;
+    int labelWidth = 0, widestRun = 0, heightNeeded = 0, labelHeight = 0;
+    WhileShown(text, u"Chyba"_s, [&](QMessageBox* shown) {
+        const auto* label = shown->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        // Measured as drawn: drawing lays the text out anew.
+        (void)shown->grab();
+        box = shown->frameGeometry();
+        shownText = shown->text();
+        workArea = shown->screen()->availableGeometry();
+        labelWidth = label->width();
+        labelHeight = label->height();
+        widestRun = label->minimumSizeHint().width();
+        heightNeeded = label->heightForWidth(labelWidth);
+    });
+    EXPECT_LE(box.width(), workArea.width());
+    EXPECT_LE(widestRun, labelWidth);
+    EXPECT_LE(heightNeeded, labelHeight);
+    EXPECT_EQ(shownText.remove(QChar(0x200B)), text);
 }
 
 } // namespace
