@@ -67,11 +67,7 @@ TEST(StatusPanels, Panel4ShowsTheSelectionElseTheClipboardText) {
          Panel4Picture::Empty},
         {"selection wins", 3, u"oj "_s, true, u"schránka"_s, u"oj "_s, u"Výběr"_s,
          Panel4Picture::Selection},
-        // The lock hides both from onlookers.
-        {"locked with clipboard", 0, u""_s, true, clip, u""_s, u"Výběr"_s, Panel4Picture::Empty,
-         true},
-        {"locked with selection", 3, u"oj "_s, true, clip, u""_s, u"Výběr"_s, Panel4Picture::Empty,
-         true},
+        {"locked", 0, u""_s, true, clip, u""_s, u"Výběr"_s, Panel4Picture::Empty, true},
     };
     for (const auto& c : cases) {
         StatusInputs in;

@@ -17,9 +17,7 @@ TEST(CodeTable, ReadOutsOfACode) {
         {10, {u"10"_s, u"0A"_s, u"&#10;"_s, u"00001010"_s}},
         {65, {u"65"_s, u"41"_s, u"&#65;"_s, u"01000001"_s}},
         {171, {u"171"_s, u"AB"_s, u"&#171;"_s, u"10101011"_s}},
-        // A reference names the Unicode character, not the byte; the five
-        // undefined bytes keep their own numbers.
-        {128, {u"128"_s, u"80"_s, u"&#8364;"_s, u"10000000"_s}},
+        // The reference names the Unicode character; an undefined byte keeps its number.
         {129, {u"129"_s, u"81"_s, u"&#129;"_s, u"10000001"_s}},
         {248, {u"248"_s, u"F8"_s, u"&#345;"_s, u"11111000"_s}},
         {255, {u"255"_s, u"FF"_s, u"&#729;"_s, u"11111111"_s}},

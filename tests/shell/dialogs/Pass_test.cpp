@@ -61,8 +61,10 @@ protected:
 
 TEST_F(ProgramLock, WrongEntriesAndClosingKeepItLockedUntilTheExactPassword) {
     Program().Settings.LockPassword = u"Heslo"_s;
+    form.surface().setSelLength(8);
     struct Seen {
         bool surfaceVisible = true;
+        QString statusText;
         QString boxAfter;
         bool focusOnOk = false;
         bool stillUp = false;
@@ -74,8 +76,10 @@ TEST_F(ProgramLock, WrongEntriesAndClosingKeepItLockedUntilTheExactPassword) {
         EXPECT_EQ(prompt->Text1()->echoMode(), QLineEdit::Password);
         const auto attempt = [&](const std::function<void()>& act) {
             act();
-            seen.push_back({form.surface().isVisible(), prompt->Text1()->text(),
-                            prompt->Command1()->hasFocus(), prompt->isVisible()});
+            form.timer().tick();
+            seen.push_back({form.surface().isVisible(), form.panel(4)->text(),
+                            prompt->Text1()->text(), prompt->Command1()->hasFocus(),
+                            prompt->isVisible()});
         };
         // Letter case counts; Enter in the box tries like the button.
         attempt([&] {
@@ -98,6 +102,8 @@ TEST_F(ProgramLock, WrongEntriesAndClosingKeepItLockedUntilTheExactPassword) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(seen[i].surfaceVisible);
+        // Nor does the status bar show the selection or the clipboard.
+        EXPECT_EQ(seen[i].statusText, QString());
         EXPECT_TRUE(seen[i].stillUp);
     }
     for (std::size_t i = 0; i < 2; ++i) {
@@ -113,6 +119,8 @@ TEST_F(ProgramLock, WrongEntriesAndClosingKeepItLockedUntilTheExactPassword) {
     }
     EXPECT_TRUE(form.surface().isVisible());
     EXPECT_EQ(form.surface().text(), u"soukromý text"_s);
+    form.timer().tick();
+    EXPECT_EQ(form.panel(4)->text(), u"soukromý"_s);
     // Unlocking unloaded the prompt.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(LoadedWindowIfAny<Pass>(), nullptr);
@@ -138,21 +146,6 @@ TEST_F(ProgramLock, EachLockStartsEmptyAndAnEmptyPasswordOpensWithAnEmptyEntry) 
     lockWith([](Pass* prompt) { prompt->Command1()->click(); });
     EXPECT_TRUE(form.surface().isVisible());
     EXPECT_TRUE(platform.messageBox.shown.isEmpty());
-}
-
-// The status bar shows no text while the lock is up, and the selection again
-// at the first tick after it is lifted.
-TEST_F(ProgramLock, TheStatusBarShowsNoTextWhileLocked) {
-    form.surface().setSelLength(8);
-    QString shownWhileLocked = u"?"_s;
-    lockWith([&](Pass* prompt) {
-        form.timer().tick();
-        shownWhileLocked = form.panel(4)->text();
-        prompt->Command1()->click();
-    });
-    EXPECT_EQ(shownWhileLocked, QString());
-    form.timer().tick();
-    EXPECT_EQ(form.panel(4)->text(), u"soukromý"_s);
 }
 
 } // namespace
