@@ -2,8 +2,7 @@
 // okno" starts the second, both restore the same exit-autosave files and both
 // write them at their ends: neither may undo what the other kept. A copy
 // opens a file given on its command line into tab 1, which changes that tab.
-// Another process may hold the lock the exits take turns by past their wait:
-// they then end at the very same moment, and still neither loses a text.
+// The lock they take turns by may be held elsewhere past their wait.
 #include "app/program_commands.h"
 #include "app/tarvel_executable.h"
 #include "core/files/file_io.h"
@@ -39,8 +38,7 @@ protected:
         QFile::remove(tab1 + u".bak"_s);
         QFile lock(folder.filePath(SharedFilesLock::FileName));
         if (lockHeldElsewhere) {
-            ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-            ASSERT_EQ(::flock(lock.handle(), LOCK_EX), 0);
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly) && ::flock(lock.handle(), LOCK_EX) == 0);
         }
         std::array<QProcess, 2> copies;
         for (int copy = 0; copy < 2; ++copy) {

@@ -33,7 +33,7 @@ constexpr int NameAttempts = 100;
 }
 
 // Claims a new name beside path, with the file's permissions where it has
-// one, and writes bytes there whole.
+// one, and writes bytes there whole; "" when the folder takes no new files.
 [[nodiscard]] QString writeBeside(const QString& path, const QByteArray& bytes) {
     struct stat status {};
     const bool exists = ::stat(nativeName(path).constData(), &status) == 0;
@@ -44,11 +44,12 @@ constexpr int NameAttempts = 100;
                                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (descriptor < 0 && errno == EEXIST)
             continue;
+        if (descriptor < 0 && errno == EACCES)
+            return {};
         if (descriptor < 0)
             throw FileWriteError(path, errno);
-        // The mask of new files left out what the old one allowed.
-        if (exists) [[maybe_unused]]
-            const int changed = ::fchmod(descriptor, mode);
+        // The mask of new files may have left out what the old one allowed.
+        [[maybe_unused]] const int changed = exists ? ::fchmod(descriptor, mode) : 0;
         ::close(descriptor);
         try {
             WriteFileAtomically(temporary, bytes);
@@ -138,6 +139,13 @@ ReplaceOutcome ReplaceIfStill(const QString& path, const QByteArray& bytes,
                               const FileContent& expected, qint64 limit, bool lockHeld,
                               QString& keptAside, const std::function<void()>& meanwhile) {
     const QString temporary = writeBeside(path, bytes);
+    // A folder the user may not make files in leaves nothing to swap with
+    // and no room to keep anything aside: the file itself is written, as
+    // any save there writes it.
+    if (temporary.isEmpty()) {
+        WriteFileAtomically(path, bytes);
+        return ReplaceOutcome::Replaced;
+    }
     if (meanwhile)
         meanwhile();
     if (expected.kind == FileContent::Kind::Missing) {
@@ -193,5 +201,8 @@ QString MoveAside(const QString& source, const QString& path, const QString& ext
 }
 
 QString WriteAside(const QString& path, const QByteArray& bytes, const QString& extension) {
-    return MoveAside(writeBeside(path, bytes), path, extension);
+    const QString written = writeBeside(path, bytes);
+    if (written.isEmpty())
+        throw FileWriteError(path, EACCES);
+    return MoveAside(written, path, extension);
 }

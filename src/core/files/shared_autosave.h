@@ -103,10 +103,11 @@ enum class ReplaceOutcome {
 // brought out is compared with expected; if another copy wrote meanwhile,
 // the swap is undone. At every moment each content is in some file. Where
 // the disk cannot swap files, the bytes replace the file only while
-// lockHeld. Content of another copy that the undoing could not put back
-// is kept under a free name beside the file, which keptAside then names.
-// meanwhile runs once the bytes are written, before the swap. Throws
-// ProgramError when the bytes cannot be written.
+// lockHeld; in a folder the user may not make files in, the file is
+// written as any save writes it there. Content of another copy that the
+// undoing could not put back is kept under a free name beside the file,
+// which keptAside then names. meanwhile runs once the bytes are written,
+// before the swap. Throws ProgramError when the bytes cannot be written.
 [[nodiscard]] ReplaceOutcome ReplaceIfStill(const QString& path, const QByteArray& bytes,
                                             const FileContent& expected, qint64 limit,
                                             bool lockHeld, QString& keptAside,

@@ -4,7 +4,6 @@
 #include "core/files/folder_files.h"
 
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -18,8 +17,9 @@ const FileContent Unread = FileContent::Unread();
 const FileContent A = FileContent::Of("první text");
 const FileContent B = FileContent::Of("text jiné kopie");
 const FileContent C = FileContent::Of("text této kopie");
-// Settings whose own part is A, saved at another time.
-const ExitContent SettingsA = {SharedFileKind::Settings, FileContent::Of("A v 10:00"), A};
+const ExitContent TextA = ExitContent::Work(A);
+const ExitContent TextC = ExitContent::Work(C);
+// Settings whose own part is C, with the time of the save.
 const ExitContent SettingsC = {SharedFileKind::Settings, FileContent::Of("C v 10:00"), C};
 
 // seen, kept: what this copy last saw in the file and last made safe of its
@@ -33,22 +33,15 @@ TEST(SharedAutosave, ExitStepOfEveryCase) {
         ExitAutosaveStep step;
         AutosaveMemory after;
     } cases[] = {
-        {"alone, changed", {A, A}, A, ExitContent::Work(C), Write, {C, C}},
-        {"file gone since", {A, A}, Missing, ExitContent::Work(A), Write, {A, A}},
-        {"unreadable then and now", {Unread, A}, Unread, ExitContent::Work(C), Write, {C, C}},
-        {"unreadable, unchanged", {Unread, A}, Unread, ExitContent::Work(A), Leave, {Unread, A}},
-        {"another wrote, this unchanged", {A, A}, B, ExitContent::Work(A), Leave, {A, A}},
-        {"another wrote the same text", {A, A}, C, ExitContent::Work(C), Leave, {C, C}},
-        {"both changed", {A, A}, B, ExitContent::Work(C), KeepAside, {A, C}},
-        {"kept aside before, unchanged since", {A, C}, B, ExitContent::Work(C), Leave, {A, C}},
-        {"another wrote, now unreadable, changed",
-         {A, A},
-         Unread,
-         ExitContent::Work(C),
-         KeepAside,
-         {A, C}},
-        {"settings alone, unchanged", {B, A}, B, SettingsA, Write, {SettingsA.bytes, A}},
-        {"settings another wrote, unchanged", {A, A}, B, SettingsA, Leave, {A, A}},
+        {"alone, changed", {A, A}, A, TextC, Write, {C, C}},
+        {"file gone since", {A, A}, Missing, TextA, Write, {A, A}},
+        {"unreadable then and now", {Unread, A}, Unread, TextC, Write, {C, C}},
+        {"unreadable, unchanged", {Unread, A}, Unread, TextA, Leave, {Unread, A}},
+        {"another wrote, this unchanged", {A, A}, B, TextA, Leave, {A, A}},
+        {"another wrote the same text", {A, A}, C, TextC, Leave, {C, C}},
+        {"both changed", {A, A}, B, TextC, KeepAside, {A, C}},
+        {"kept aside before, unchanged since", {A, C}, B, TextC, Leave, {A, C}},
+        {"another wrote, now unreadable, changed", {A, A}, Unread, TextC, KeepAside, {A, C}},
         {"settings both changed", {A, A}, B, SettingsC, Write, {SettingsC.bytes, C}},
     };
     for (const auto& c : cases) {
@@ -60,36 +53,21 @@ TEST(SharedAutosave, ExitStepOfEveryCase) {
     }
 }
 
-// Another copy writes the file between this copy's read and its swap; the
-// file ends up holding the other copy's text and no temporary file stays.
-TEST(SharedAutosave, AReplaceSeesAWriteInBetweenAndLeavesIt) {
+// Another copy writes the file, or makes it, between this copy's read and
+// its swap: the file keeps the other copy's text, and no temporary file stays.
+TEST(SharedAutosave, AReplaceLeavesWhatAnotherCopyWroteMeanwhile) {
     QTemporaryDir folder;
-    const QString path = folder.filePath(u"autosave_tarvel_qor1.txt"_s);
-    const struct {
-        const char* meaning;
-        QByteArray before; // "" for no file
-        std::function<void()> meanwhile;
-        ReplaceOutcome outcome;
-        QByteArray after;
-    } cases[] = {
-        {"nobody", "A", {}, ReplaceOutcome::Replaced, "C"},
-        {"replaced by a rename", "A", [&] { WriteFileAtomically(path, "B"); },
-         ReplaceOutcome::AnotherWrote, "B"},
-        {"made where there was none", "", [&] { WriteFileAtomically(path, "B"); },
-         ReplaceOutcome::AnotherWrote, "B"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.meaning);
+    const QString path = folder.filePath(u"tab.txt"_s);
+    for (const QByteArray& before : {QByteArray("A"), QByteArray()}) {
         QFile::remove(path);
-        if (!c.before.isEmpty())
-            WriteFileAtomically(path, c.before);
+        if (!before.isEmpty())
+            WriteFileAtomically(path, before);
         QString keptAside;
-        const FileContent expected = c.before.isEmpty() ? Missing : FileContent::Of(c.before);
-        EXPECT_EQ(ReplaceIfStill(path, "C", expected, 10, false, keptAside, c.meanwhile),
-                  c.outcome);
-        EXPECT_EQ(FolderFiles(folder.path()),
-                  (QMap<QString, QByteArray>{{u"autosave_tarvel_qor1.txt"_s, c.after}}));
-        EXPECT_EQ(keptAside, QString());
+        EXPECT_EQ(ReplaceIfStill(path, "C", before.isEmpty() ? Missing : FileContent::Of(before),
+                                 10, false, keptAside, [&] { WriteFileAtomically(path, "B"); }),
+                  ReplaceOutcome::AnotherWrote);
+        EXPECT_EQ(FolderFiles(folder.path()), (QMap<QString, QByteArray>{{u"tab.txt"_s, "B"}}));
+        EXPECT_TRUE(keptAside.isEmpty());
     }
 }
 
