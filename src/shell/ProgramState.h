@@ -53,7 +53,7 @@ struct ProgramState {
     std::optional<ColorRuleSet> DefaultColorRulesUnread;
     // What this copy knows of "default.rqc" and "tarvel.ini", which other
     // copies started in the same folder write as well. For the settings,
-    // kept holds only what the user sets, not the window's place or the time.
+    // kept leaves out the time of the save.
     AutosaveMemory ColorRulesFile;
     AutosaveMemory SettingsFile;
     // How ColorRules is matched when applied, set in the rule-set editor.

@@ -33,6 +33,7 @@ struct EndingMoment {
     QStringList arguments = {u"-NOMSG"_s};
     QString savedVersion = AppVersionText(); // "": the first-run wizard
     bool tooLarge = false;                   // the third tab cannot be restored
+    bool keptAside = false;                  // an earlier exit kept a text aside
     bool saved = false;                      // else every file is left untouched
     int endingSignal = SIGTERM;
     QByteArray colourRules = {};
@@ -71,6 +72,8 @@ protected:
         WriteFileAtomically(path(Autosave(2)), "Druhý");
         if (moment.tooLarge)
             WriteFileAtomically(path(Autosave(3)), QByteArray(1442402, 'x'));
+        if (moment.keptAside)
+            WriteFileAtomically(path(u"autosave_tarvel_qor_uschovano.txt"_s), "Záložka 2: x\n");
     }
 
     // The start-up in this process; the program's end leaves the modal window
@@ -110,6 +113,7 @@ TEST_F(SessionEnd, DuringStartUpNothingIsWrittenAfterItTheSessionIsSaved) {
     const EndingMoment moments[] = {
         {.moment = "version notice", .savedVersion = u"0.9.0b CZ"_s},
         {.moment = "notice of a text too large to restore", .tooLarge = true},
+        {.moment = "notice of a text kept aside", .keptAside = true},
         {.moment = "error box of damaged colour rules", .colourRules = "krátký"},
         {.moment = "first-run wizard", .savedVersion = u""_s},
         {.moment = "calculator alone", .arguments = {u"-CALC"_s}},
@@ -149,9 +153,13 @@ TEST_F(SessionEnd, DuringStartUpNothingIsWrittenAfterItTheSessionIsSaved) {
         SCOPED_TRACE(moment.moment);
         writeLastSession(moment);
         QMap<QString, QByteArray> expected = files();
-        // The text too large to restore is kept aside before its notice.
-        if (moment.tooLarge)
+        // The text too large to restore is kept aside and noted before its
+        // notice, so that the next start tells it again.
+        if (moment.tooLarge) {
             expected.insert(Autosave(3) + u".bak"_s, expected.take(Autosave(3)));
+            expected.insert(u"autosave_tarvel_qor_uschovano.txt"_s,
+                            (u"Příliš velký: "_s + path(Autosave(3)) + u".bak\n"_s).toUtf8());
+        }
 
         if (moment.inside)
             endInside(moment);
@@ -179,12 +187,14 @@ TEST_F(SessionEnd, DuringStartUpNothingIsWrittenAfterItTheSessionIsSaved) {
     }
 }
 
-// No file may grow past 0 bytes, so each of the seven files the end writes is
+// No file may grow past 0 bytes, so each of the three files the end writes
+// (the tab a file was opened into, the colour rules and the settings) is
 // refused, and the signal such a write raises is left to kill as it does by
 // default: the program itself must keep it from ending the program.
 TEST_F(SessionEnd, FailedWritesAreToldOnStandardErrorAndTheProgramEndsWithEveryFileWhole) {
     for (int tab = 1; tab <= 5; ++tab)
         WriteFileAtomically(path(Autosave(tab)), "řádek " + QByteArray::number(tab));
+    WriteFileAtomically(path(u"dopis.txt"_s), "Milá Jano");
     const QMap<QString, QByteArray> before = files();
     tarvel.setChildProcessModifier([] {
         const rlimit nothing{0, 0};
@@ -192,11 +202,11 @@ TEST_F(SessionEnd, FailedWritesAreToldOnStandardErrorAndTheProgramEndsWithEveryF
         std::signal(SIGXFSZ, SIG_DFL);
     });
 
-    runUntilTheSessionEnds({u"-NOMSG"_s});
+    runUntilTheSessionEnds({path(u"dopis.txt"_s)});
 
     EXPECT_EQ(files(), before);
     const QString told = QString::fromUtf8(tarvel.readAllStandardError());
-    EXPECT_EQ(told.count(u"Chyba\nVyskytla se chyba:\n"_s), 7) << told.toStdString();
+    EXPECT_EQ(told.count(u"Chyba\nVyskytla se chyba:\n"_s), 3) << told.toStdString();
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 // okno" starts the second, both restore the same exit-autosave files and both
 // write them at their ends: neither may undo what the other kept. A copy
 // opens a file given on its command line into tab 1, which changes that tab.
+// The lock they take turns by may be held elsewhere past their wait.
 #include "app/program_commands.h"
 #include "app/tarvel_executable.h"
 #include "core/files/file_io.h"
+#include "core/files/shared_files_lock.h"
 #include "core/text/ansi_code_page.h"
 #include "platform/surface/RichEditSurface.h"
 #include "platform/testing/test_platform.h"
@@ -12,6 +14,8 @@
 #include "shell/command_registry.h"
 #include "shell/main_window/MainForm.h"
 #include "shell/start/main_procedure.h"
+
+#include <sys/file.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,9 +33,13 @@ protected:
     // Both copies restore the same last session and run until each has done
     // so; then the first ends, then the second, or both at one moment as a
     // logout ends them.
-    void runBoth(bool secondChanges, bool together) {
+    void runBoth(bool secondChanges, bool together, bool lockHeldElsewhere) {
         WriteFileAtomically(tab1, "tab 1 text");
         QFile::remove(tab1 + u".bak"_s);
+        QFile lock(folder.filePath(SharedFilesLock::FileName));
+        if (lockHeldElsewhere) {
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly) && ::flock(lock.handle(), LOCK_EX) == 0);
+        }
         std::array<QProcess, 2> copies;
         for (int copy = 0; copy < 2; ++copy) {
             const QString opened = folder.filePath(u"copy%1.txt"_s.arg(copy));
@@ -57,6 +65,7 @@ protected:
     // notice it shows, if any.
     QString nextStartsNotice() {
         Program() = ProgramState{};
+        platform.messageBox.shown.clear();
         CommandRegistry commands;
         RegisterProgramCommands(commands);
         auto* form = new MainForm(commands);
@@ -84,12 +93,15 @@ TEST_F(TwoCopies, NeitherUndoesTheOthersTabAndTextsBothChangedAreKeptAndTold) {
         const char* ending;
         bool secondChanges;
         bool together;
+        bool lockHeldElsewhere = false;
     } endings[] = {{"the first changes tab 1", false, false},
                    {"both change tab 1", true, false},
-                   {"both change tab 1 and end together", true, true}};
+                   {"both change tab 1 and end together", true, true},
+                   {"the first changes tab 1, past the lock's wait", false, true, true},
+                   {"both change tab 1, past the lock's wait", true, true, true}};
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.ending);
-        runBoth(ending.secondChanges, ending.together);
+        runBoth(ending.secondChanges, ending.together, ending.lockHeldElsewhere);
 
         // Ended together, either copy may end first.
         const QByteArray written = ReadWholeFile(tab1);

@@ -1,6 +1,96 @@
 #include "core/files/shared_autosave.h"
 
+#include "core/files/file_io.h"
+#include "core/files/replacing_file.h"
+#include "core/text/program_error.h"
+
 #include <QCryptographicHash>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int NameAttempts = 100;
+
+[[nodiscard]] QByteArray nativeName(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Another copy at the same step is the only thing that makes a name taken
+// or lost between two calls; it does not go on for ever.
+[[nodiscard]] QString unusedTemporaryName(const QString& path) {
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = path + QStringLiteral(".novy");
+    for (int i = 0; i < 6; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+    return name;
+}
+
+// Claims a new name beside path, with the file's permissions where it has
+// one, and writes bytes there whole; "" when the folder takes no new files.
+[[nodiscard]] QString writeBeside(const QString& path, const QByteArray& bytes) {
+    struct stat status {};
+    const bool exists = ::stat(nativeName(path).constData(), &status) == 0;
+    const mode_t mode = exists ? status.st_mode & 07777 : 0666;
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        const QString temporary = unusedTemporaryName(path);
+        const int descriptor = ::open(nativeName(temporary).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (descriptor < 0 && errno == EEXIST)
+            continue;
+        if (descriptor < 0 && errno == EACCES)
+            return {};
+        if (descriptor < 0)
+            throw FileWriteError(path, errno);
+        // The mask of new files may have left out what the old one allowed.
+        [[maybe_unused]] const int changed = exists ? ::fchmod(descriptor, mode) : 0;
+        ::close(descriptor);
+        try {
+            WriteFileAtomically(temporary, bytes);
+        } catch (ProgramError& error) {
+            QFile::remove(temporary);
+            // The user knows the file, not the name it was written under.
+            error.description.replace(temporary, path);
+            error.source = path;
+            throw;
+        }
+        return temporary;
+    }
+    throw FileWriteError(path, EEXIST);
+}
+
+[[nodiscard]] bool unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
+// Moves source to target unless something is there already: 0, or the
+// system's error number (EEXIST when target is taken).
+[[nodiscard]] int moveUnlessTaken(const QString& source, const QString& target) {
+    const QByteArray from = nativeName(source);
+    const QByteArray to = nativeName(target);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (!unsupported(errno))
+        return errno;
+    // A second name for the file is taken in one step too.
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
+[[nodiscard]] bool exchange(const QString& one, const QString& other) {
+    return ::renameat2(AT_FDCWD, nativeName(one).constData(), AT_FDCWD,
+                       nativeName(other).constData(), RENAME_EXCHANGE) == 0;
+}
+
+} // namespace
 
 FileContent FileContent::Of(const QByteArray& bytes) {
     return {Kind::Bytes, bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
@@ -10,16 +100,109 @@ FileContent FileContent::Unread() {
     return {Kind::Unreadable, 0, {}};
 }
 
+FileContent ContentOf(const FileRead& read) {
+    if (read.failure == FileReadFailure::Missing)
+        return {};
+    return read.failure == FileReadFailure::None ? FileContent::Of(read.bytes)
+                                                 : FileContent::Unread();
+}
+
+FileContent SharedFileContent(const QString& path, qint64 limit) {
+    return ContentOf(ReadRegularFile(path, limit));
+}
+
 ExitAutosavePlan PlanExitAutosave(const AutosaveMemory& memory, const FileContent& onDisk,
-                                  const FileContent& text) {
-    // A missing file holds nobody's text.
-    if (onDisk.kind == FileContent::Kind::Missing || onDisk == memory.seen)
-        return {ExitAutosaveStep::Write, {text, text}};
-    if (onDisk == text)
-        return {ExitAutosaveStep::Leave, {text, text}};
+                                  const ExitContent& content) {
+    const AutosaveMemory written{content.bytes, content.own};
+    // A missing file holds nobody's content.
+    if (onDisk.kind == FileContent::Kind::Missing)
+        return {ExitAutosaveStep::Write, written};
+    if (onDisk == content.bytes)
+        return {ExitAutosaveStep::Leave, written};
+    const bool nobodyElseWrote = onDisk == memory.seen;
+    if (content.own == memory.kept) {
+        // Work this copy did not change is never written: another copy may
+        // write it at this very moment. The settings carry the time of the
+        // save, written at every end while no other copy wrote them.
+        if (nobodyElseWrote && content.kind == SharedFileKind::Settings)
+            return {ExitAutosaveStep::Write, written};
+        return {ExitAutosaveStep::Leave, memory};
+    }
+    if (nobodyElseWrote || content.kind == SharedFileKind::Settings)
+        return {ExitAutosaveStep::Write, written};
     // The file stays another copy's; what this copy saw of it stays the
     // same, so a later change here is still set beside it, not over it.
-    if (text == memory.kept)
-        return {ExitAutosaveStep::Leave, memory};
-    return {ExitAutosaveStep::KeepAside, {memory.seen, text}};
+    return {ExitAutosaveStep::KeepAside, {memory.seen, content.own}};
+}
+
+ReplaceOutcome ReplaceIfStill(const QString& path, const QByteArray& bytes,
+                              const FileContent& expected, qint64 limit, bool lockHeld,
+                              QString& keptAside, const std::function<void()>& meanwhile) {
+    const QString temporary = writeBeside(path, bytes);
+    // A folder the user may not make files in leaves nothing to swap with
+    // and no room to keep anything aside: the file itself is written, as
+    // any save there writes it.
+    if (temporary.isEmpty()) {
+        WriteFileAtomically(path, bytes);
+        return ReplaceOutcome::Replaced;
+    }
+    if (meanwhile)
+        meanwhile();
+    if (expected.kind == FileContent::Kind::Missing) {
+        const int error = moveUnlessTaken(temporary, path);
+        if (error == 0)
+            return ReplaceOutcome::Replaced;
+        QFile::remove(temporary);
+        if (error == EEXIST)
+            return ReplaceOutcome::AnotherWrote;
+        throw FileWriteError(path, error);
+    }
+    if (!exchange(temporary, path)) {
+        const int error = errno;
+        if (unsupported(error) && lockHeld && QFile::exists(path) &&
+            ::rename(nativeName(temporary).constData(), nativeName(path).constData()) == 0)
+            return ReplaceOutcome::Replaced;
+        QFile::remove(temporary);
+        if (error == ENOENT)
+            return ReplaceOutcome::AnotherWrote;
+        if (unsupported(error))
+            return ReplaceOutcome::Unsupported;
+        throw FileWriteError(path, error);
+    }
+    // The temporary name now holds what the file held.
+    if (SharedFileContent(temporary, limit) == expected) {
+        QFile::remove(temporary);
+        return ReplaceOutcome::Replaced;
+    }
+    // Another copy wrote in between: its content goes back in place.
+    if (exchange(temporary, path) &&
+        SharedFileContent(temporary, limit) == FileContent::Of(bytes)) {
+        QFile::remove(temporary);
+        return ReplaceOutcome::AnotherWrote;
+    }
+    // A third copy swapped too, or the swap back failed: what the temporary
+    // name holds now is somebody's, and is kept.
+    keptAside = MoveAside(temporary, path);
+    return ReplaceOutcome::AnotherWrote;
+}
+
+QString MoveAside(const QString& source, const QString& path, const QString& extension) {
+    const QString stem = path.chopped(extension.size());
+    for (int n = 1; n <= NameAttempts; ++n) {
+        const QString candidate =
+            stem + QStringLiteral(".bak") + (n > 1 ? QString::number(n) : QString()) + extension;
+        const int error = moveUnlessTaken(source, candidate);
+        if (error == 0)
+            return candidate;
+        if (error != EEXIST)
+            break;
+    }
+    return QFile::exists(source) ? source : QString();
+}
+
+QString WriteAside(const QString& path, const QByteArray& bytes, const QString& extension) {
+    const QString written = writeBeside(path, bytes);
+    if (written.isEmpty())
+        throw FileWriteError(path, EACCES);
+    return MoveAside(written, path, extension);
 }

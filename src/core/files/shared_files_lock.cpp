@@ -54,10 +54,14 @@ SharedFilesLock::SharedFilesLock(const QString& appFolder)
         ::close(descriptor);
         descriptor = -1;
     }
+    if (descriptor >= 0)
+        ++heldHere;
 }
 
 SharedFilesLock::~SharedFilesLock() {
     // Closing the file releases the lock; the file stays for the next exit.
-    if (descriptor >= 0)
+    if (descriptor >= 0) {
         ::close(descriptor);
+        --heldHere;
+    }
 }

@@ -12,7 +12,8 @@
 // one copy takes it once at a time (a second lock would wait on the first).
 // A copy that cannot have it within a few
 // seconds (a copy hung in its exit, a folder it may not create files in)
-// goes on without it, since not saving at all would lose more.
+// goes on without it, since not saving at all would lose more; its writes
+// then rely on each file being swapped into place in one step.
 class SharedFilesLock {
 public:
     explicit SharedFilesLock(const QString& appFolder);
@@ -23,6 +24,10 @@ public:
     // The lock file's name in the program folder.
     static const QString FileName;
 
+    // This copy holds the lock now.
+    [[nodiscard]] static bool HeldHere() { return heldHere > 0; }
+
 private:
     int descriptor = -1;
+    static inline int heldHere = 0;
 };

@@ -46,6 +46,9 @@ struct ColorSetRead {
     bool present = false;
     // It is a pipe or a device.
     bool special = false;
+    // What the file held as this read found it, so that a copy's exit can
+    // tell whether another copy wrote it since.
+    FileContent content;
 };
 
 // Reads the set at path. A folder is passed over like a missing file, as it
@@ -58,9 +61,12 @@ struct ColorSetRead {
     result.special = IsSpecialFile(path, checked);
     if (result.special)
         result.error = NotRegularFileError(path);
-    if (checked != FileReadFailure::None)
+    if (checked != FileReadFailure::None) {
+        result.content = result.present ? FileContent::Unread() : FileContent();
         return result;
+    }
     const FileRead read = ReadRegularFile(path, LongestColorRuleSetFile);
+    result.content = ContentOf(read);
     if (read.failure == FileReadFailure::TooLarge) {
         result.error = TooLargeError(path, read.size);
         return result;
@@ -124,7 +130,7 @@ bool LoadColorSet(ColorRuleSet& set, const QString& path, QWidget* owner) {
 void LoadDefaultColorSet(const QString& path) {
     ProgramState& program = Program();
     ColorSetRead read = ReadColorSet(path);
-    program.ColorRulesFile.seen = SharedFileContent(path, LongestColorRuleSetFile);
+    program.ColorRulesFile.seen = read.content;
     if (read.set) {
         program.ColorRules = std::move(*read.set);
         return;
@@ -145,13 +151,14 @@ void SaveDefaultColorSet(const QString& path) {
     if (program.DefaultColorRulesUnread == program.ColorRules)
         return;
     try {
-        const QString keptAside = WriteSharedFile(path, EncodeColorRuleSet(program.ColorRules),
-                                                  program.ColorRulesFile, QStringLiteral(".rqc"));
+        const QByteArray bytes = EncodeColorRuleSet(program.ColorRules);
+        const QStringList keptAside =
+            WriteSharedFile(path, bytes, ExitContent::Work(FileContent::Of(bytes)),
+                            program.ColorRulesFile, QStringLiteral(".rqc"));
         program.DefaultColorRulesUnread.reset();
         if (keptAside.isEmpty())
             program.ColorRules.FilePath = path;
-        else
-            NoteKeptAside(program.AppFolder, {QStringLiteral("Sada barev: ") + keptAside});
+        NoteKeptAside(program.AppFolder, KeptAsideLines(QStringLiteral("Sada barev: "), keptAside));
     } catch (const ProgramError& error) {
         ReportError(error);
     }

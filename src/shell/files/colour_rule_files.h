@@ -41,9 +41,9 @@ void LoadDefaultColorSet(const QString& path);
 // Writes Program().ColorRules to the default set file at path, unless that
 // file could not be read at start-up and the set is still as start-up left
 // it. Other copies of the program write that file too: a set this copy has
-// not changed leaves what another wrote since, and a set both changed is
-// kept beside it ("default.bak.rqc", ...), named at the next start. A
-// failed write is reported.
+// not changed is not written (unless the file is missing), and a set both
+// changed is kept beside it ("default.bak.rqc", ...), named at the next
+// start. A failed write is reported.
 void SaveDefaultColorSet(const QString& path);
 
 // The set as start-up left it, for SaveDefaultColorSet to tell whether this

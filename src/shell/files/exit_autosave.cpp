@@ -9,6 +9,13 @@
 
 #include <QFile>
 
+namespace {
+
+// How the note marks a file too large to restore among what exits kept aside.
+const QString TooLargeMark = QStringLiteral("Příliš velký: ");
+
+} // namespace
+
 QString ExitAutosavePath(const QString& appFolder, int tab) {
     return appFolder + QStringLiteral("autosave_tarvel_qor%1.txt").arg(tab);
 }
@@ -18,11 +25,11 @@ void WriteExitAutosaveFiles(const QString& appFolder, const std::array<QString, 
     QStringList keptAside;
     for (int tab = 1; tab <= DocumentTabs::TabCount; ++tab) {
         try {
-            const QString kept =
-                WriteSharedFile(ExitAutosavePath(appFolder, tab), EncodeAnsi(texts.at(tab - 1)),
-                                documents.at(tab - 1).ExitAutosave);
-            if (!kept.isEmpty())
-                keptAside << QStringLiteral("Záložka %1: %2").arg(tab).arg(kept);
+            const QByteArray bytes = EncodeAnsi(texts.at(tab - 1));
+            const QStringList kept = WriteSharedFile(ExitAutosavePath(appFolder, tab), bytes,
+                                                     ExitContent::Work(FileContent::Of(bytes)),
+                                                     documents.at(tab - 1).ExitAutosave);
+            keptAside << KeptAsideLines(QStringLiteral("Záložka %1: ").arg(tab), kept);
         } catch (const ProgramError& error) {
             ReportError(error);
         }
@@ -36,7 +43,7 @@ void WriteExitAutosaveFiles(const QString& appFolder, const std::array<QString, 
 
 KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
                                         std::array<DocumentSlot, 5>& documents) {
-    KeptAsideTexts keptAside;
+    QStringList tooLarge;
     for (int tab = 1; tab <= DocumentTabs::TabCount; ++tab) {
         const QString path = ExitAutosavePath(appFolder, tab);
         DocumentSlot& slot = documents.at(tab - 1);
@@ -50,8 +57,8 @@ KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
         case FileReadFailure::Missing:
             continue;
         case FileReadFailure::TooLarge:
-            if (const QString backup = FreeKeptAsideName(path); QFile::rename(path, backup)) {
-                keptAside.tooLarge << backup;
+            if (const QString backup = MoveAside(path, path); !backup.isEmpty() && backup != path) {
+                tooLarge << TooLargeMark + backup;
                 continue;
             }
             break;
@@ -59,15 +66,35 @@ KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
             ReportError(FileReadError(path, read));
             break;
         // Another user's file, say: the tab starts empty, and the file stays
-        // as it is unless this copy's exit writes it.
+        // as it is unless text is put into the tab.
         case FileReadFailure::Unreadable:
         case FileReadFailure::NotRegular:
             break;
         }
         slot.ExitAutosave.seen = FileContent::Unread();
     }
-    keptAside.bothChanged = TakeKeptAsideNote(appFolder);
+    try {
+        NoteKeptAside(appFolder, tooLarge);
+    } catch (const ProgramError&) {
+        // Told at this start all the same, from the list below.
+    }
+    const KeptAsideNote note = ReadKeptAsideNote(appFolder);
+    KeptAsideTexts keptAside;
+    keptAside.note = note.bytes;
+    for (const QString& line : note.lines) {
+        if (line.startsWith(TooLargeMark))
+            keptAside.tooLarge << line.mid(TooLargeMark.size());
+        else
+            keptAside.bothChanged << line;
+    }
+    for (const QString& line : tooLarge)
+        if (!note.lines.contains(line))
+            keptAside.tooLarge << line.mid(TooLargeMark.size());
     return keptAside;
+}
+
+void ForgetKeptAside(const QString& appFolder, const KeptAsideTexts& told) {
+    RemoveKeptAsideNote(appFolder, told.note);
 }
 
 void RememberStartingTexts(const std::array<QString, 5>& texts,

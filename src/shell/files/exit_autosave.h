@@ -10,11 +10,12 @@
 // share them: what each copy last saw in a file is kept in its slot.
 [[nodiscard]] QString ExitAutosavePath(const QString& appFolder, int tab);
 
-// Writes each tab's text (tab 1 first) to its file, unless another copy has
-// written the file since this copy last saw it: then a text this copy did
-// not change leaves that file as it is, and a changed one is kept in a free
-// name beside it, which the next start tells. A file that cannot be written
-// is reported and the others are still written.
+// Writes each tab's text (tab 1 first) that this copy changed to its file,
+// unless another copy has written the file since this copy last saw it:
+// then the text is kept in a free name beside it, which the next start
+// tells. A text this copy did not change leaves its file as it is, except
+// a missing one. A file that cannot be written is reported and the others
+// are still written.
 void WriteExitAutosaveFiles(const QString& appFolder, const std::array<QString, 5>& texts,
                             std::array<DocumentSlot, 5>& documents);
 
@@ -28,13 +29,21 @@ struct KeptAsideTexts {
     // kept beside the file the other copy wrote first, each line naming
     // the file ("Záložka N: ", "Sada barev: ") and the name it was kept as.
     QStringList bothChanged;
+    // The note these were read from; once they were told, ForgetKeptAside
+    // takes them out of it.
+    QByteArray note;
 };
 
 // Reads the files back into the slots' texts, remembering what each held.
+// A file too large to restore is renamed and noted with what earlier exits
+// kept aside, so a start ended before they are told tells them again.
 [[nodiscard]] KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
                                                       std::array<DocumentSlot, 5>& documents);
 
-// The texts the tabs start with, after the restore: as long as a tab's text
-// stays so, this copy has not changed it.
+// Once told, the texts set aside are no longer noted for the next start.
+void ForgetKeptAside(const QString& appFolder, const KeptAsideTexts& told);
+
+// The texts the tabs start with, as restored: as long as a tab's text stays
+// so, this copy has not changed it.
 void RememberStartingTexts(const std::array<QString, 5>& texts,
                            std::array<DocumentSlot, 5>& documents);

@@ -184,6 +184,7 @@ void applySettings(MainForm& form) {
     LayoutMainForm(form);
 }
 
+// Told once the box is closed; a start ended while it is up tells it again.
 void tellAboutKeptAside(const KeptAsideTexts& keptAside) {
     QStringList paragraphs;
     if (!keptAside.tooLarge.isEmpty())
@@ -202,6 +203,8 @@ void tellAboutKeptAside(const KeptAsideTexts& keptAside) {
     notice.title = QStringLiteral("Soubor");
     notice.icon = MessageBoxIcon::Information;
     (void)Platform().messageBox->show(notice, nullptr);
+    if (!Program().Ending)
+        ForgetKeptAside(Program().AppFolder, keptAside);
 }
 
 void restoreDocuments(Start& start, MainForm& form) {
@@ -212,6 +215,8 @@ void restoreDocuments(Start& start, MainForm& form) {
     tellAboutKeptAside(RestoreExitAutosaveFiles(program.AppFolder, program.Documents));
     EditorSurface& surface = form.surface();
     form.documents().takeRestoredText();
+    // Text taken from the clipboard is this copy's own, kept at its end.
+    RememberStartingTexts(form.documents().texts(), program.Documents);
     // A clipboard text too long for a document would be set aside at every
     // start once the exit autosave wrote it.
     if (surface.textLength() == 0 && Platform().clipboard->hasText()) {
@@ -220,7 +225,6 @@ void restoreDocuments(Start& start, MainForm& form) {
             surface.setText(text);
     }
     form.documents().setCaption(QString(), false);
-    RememberStartingTexts(form.documents().texts(), program.Documents);
 }
 
 void applyEditorLook() {

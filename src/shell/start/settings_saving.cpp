@@ -72,56 +72,66 @@ SettingsRecord currentSettings() {
     return settings;
 }
 
-// What the user sets, without the window's place and the time: a window
-// moved or a later save alone does not count as a change of the settings.
-FileContent userSettingsOf(SettingsRecord settings) {
-    settings.WindowWidth = settings.WindowHeight = settings.WindowTop = settings.WindowLeft = 0;
-    settings.MainWindowState = 0;
+// What of the record is this copy's own: all but the time of the save, which
+// alone does not make it a change of the settings.
+FileContent ownSettingsOf(SettingsRecord settings) {
     settings.SavedAt.clear();
     return FileContent::Of(EncodeSettings(settings));
 }
 
-void writeSettings(SettingsRecord settings) {
-    ProgramState& program = Program();
+SettingsRecord stamped(SettingsRecord settings) {
     settings.SavedAt = SavedAtText(QDateTime::currentDateTime());
-    program.Settings = settings;
-    const QByteArray bytes = EncodeSettings(settings);
+    return settings;
+}
+
+QString settingsPath() {
+    return Program().AppFolder + SettingsFileName;
+}
+
+} // namespace
+
+void SaveSettings() {
+    ProgramState& program = Program();
+    const SharedFilesLock lock(program.AppFolder);
+    SaveDefaultColorSet(program.AppFolder + ColorRulesFileName);
+    program.Settings = stamped(currentSettings());
+    const QByteArray bytes = EncodeSettings(program.Settings);
     try {
-        WriteFileAtomically(program.AppFolder + SettingsFileName, bytes);
+        WriteFileAtomically(settingsPath(), bytes);
         program.SettingsFile.seen = FileContent::Of(bytes);
     } catch (const ProgramError& error) {
         ReportError(error);
     }
 }
 
-// Read as start-up reads it, so that an unchanged file compares equal.
-FileContent settingsOnDisk() {
-    return ContentOf(ReadFileStart(Program().AppFolder + SettingsFileName, LongestSettingsFile()));
-}
-
-} // namespace
-
-void SaveSettings() {
-    const SharedFilesLock lock(Program().AppFolder);
-    SaveDefaultColorSet(Program().AppFolder + ColorRulesFileName);
-    writeSettings(currentSettings());
-}
-
 void SaveSettingsAtExit() {
     ProgramState& program = Program();
     SaveDefaultColorSet(program.AppFolder + ColorRulesFileName);
-    const SettingsRecord settings = currentSettings();
-    const FileContent onDisk = settingsOnDisk();
-    const bool anotherCopyWrote =
-        onDisk.kind != FileContent::Kind::Missing && onDisk != program.SettingsFile.seen;
-    if (anotherCopyWrote && userSettingsOf(settings) == program.SettingsFile.kept) {
-        program.Settings = settings;
-        return;
+    program.Settings = stamped(currentSettings());
+    const QByteArray bytes = EncodeSettings(program.Settings);
+    try {
+        const QStringList keptAside = WriteSharedFile(
+            settingsPath(), bytes,
+            {SharedFileKind::Settings, FileContent::Of(bytes), ownSettingsOf(program.Settings)},
+            program.SettingsFile, QStringLiteral(".ini"));
+        NoteKeptAside(program.AppFolder, KeptAsideLines(QStringLiteral("Nastavení: "), keptAside));
+    } catch (const ProgramError& error) {
+        ReportError(error);
     }
-    writeSettings(settings);
 }
 
 void RememberStartingSettings() {
-    Program().SettingsFile.kept = userSettingsOf(currentSettings());
+    // The window's place and state as read: gathered from the window, they
+    // may differ before and after it is first shown (the frame), while the
+    // window gathered at the end of a copy that left it alone gives them
+    // back as read.
+    SettingsRecord settings = currentSettings();
+    const SettingsRecord& read = Program().Settings;
+    settings.WindowWidth = read.WindowWidth;
+    settings.WindowHeight = read.WindowHeight;
+    settings.WindowTop = read.WindowTop;
+    settings.WindowLeft = read.WindowLeft;
+    settings.MainWindowState = read.MainWindowState;
+    Program().SettingsFile.kept = ownSettingsOf(settings);
     RememberStartingColorSet();
 }

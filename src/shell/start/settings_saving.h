@@ -12,9 +12,10 @@ inline const QString SettingsFileName = QStringLiteral("tarvel.ini");
 void SaveSettings();
 
 // The same at the program's end, except that settings this copy has not
-// changed since its start leave "tarvel.ini" as another copy wrote it since;
-// where both changed them, this copy's, written later, stand. The caller
-// holds the SharedFilesLock over the whole exit step.
+// changed since its start (the main window's place, size and state count
+// among them, the time of the save does not) leave "tarvel.ini" as another
+// copy wrote it since; where both changed them, this copy's, written later,
+// stand. The caller takes the SharedFilesLock over the whole exit step.
 void SaveSettingsAtExit();
 
 // The settings and the colour rules as start-up left them: as long as they

@@ -346,15 +346,16 @@ TEST_F(StartupTest, ARelativePathOnTheCommandLineBecomesAbsolute) {
 
 // Another copy started in the same folder writes the rules and the settings
 // at its exit while this one runs; this copy's exit keeps what it did not
-// change as the other wrote it.
+// change as the other wrote it. The main window's size counts as a setting.
 TEST_F(StartupTest, RulesAndSettingsAnotherCopyWroteStayUnlessThisCopyChangedThemSince) {
     ColorRuleSet others;
     others.Rules << ColorRule{RgbColor(255, 0, 0), u"<b>"_s, u"</b>"_s};
-    SettingsRecord othersSettings = currentSettings();
+    SettingsRecord othersSettings = placedAt({0, 0, 6000, 4500});
     othersSettings.RecentFiles[0] = u"/home/jana/dopis.txt"_s;
     const QString keptAside = appFolder + u"default.bak.rqc"_s;
-    for (const bool thisCopyChanges : {false, true}) {
-        SCOPED_TRACE(thisCopyChanges ? "both changed them" : "only the other changed them");
+    enum Change { Nothing, Window, RulesSizeAndWindow };
+    for (const Change change : {Nothing, Window, RulesSizeAndWindow}) {
+        SCOPED_TRACE(change);
         Program() = ProgramState{};
         writeSettings();
         QFile::remove(appFolder + u"default.rqc"_s);
@@ -362,22 +363,26 @@ TEST_F(StartupTest, RulesAndSettingsAnotherCopyWroteStayUnlessThisCopyChangedThe
         writeSettings(othersSettings);
         writeFile(u"default.rqc"_s, EncodeColorRuleSet(others));
         ColorRuleSet mine = Program().ColorRules;
-        if (thisCopyChanges) {
+        if (change == RulesSizeAndWindow) {
             mine.Rules << ColorRule{RgbColor(0, 0, 255), u"<i>"_s, u"</i>"_s};
             Program().ColorRules = mine;
             SetEditorFontSize(17);
         }
+        if (change != Nothing)
+            MainForm::instance()->resize(700, 500);
         platform.messageBox.queue(MessageBoxAnswer::Yes);
         ASSERT_TRUE(MainForm::instance()->close());
         delete MainForm::instance();
 
+        const bool rules = change == RulesSizeAndWindow;
         EXPECT_EQ(ReadWholeFile(appFolder + u"default.rqc"_s), EncodeColorRuleSet(others));
         EXPECT_EQ(QFile::exists(keptAside) ? ReadWholeFile(keptAside) : QByteArray(),
-                  thisCopyChanges ? EncodeColorRuleSet(mine) : QByteArray());
+                  rules ? EncodeColorRuleSet(mine) : QByteArray());
         const SettingsRecord saved = DecodeSettings(ReadWholeFile(appFolder + u"tarvel.ini"_s), {});
-        EXPECT_EQ(saved.EditorFontSize, thisCopyChanges ? 17 : othersSettings.EditorFontSize);
-        EXPECT_EQ(saved.RecentFiles[0],
-                  thisCopyChanges ? QString() : othersSettings.RecentFiles[0]);
+        EXPECT_EQ(saved.EditorFontSize, rules ? 17 : othersSettings.EditorFontSize);
+        EXPECT_EQ(saved.RecentFiles[0], change ? QString() : othersSettings.RecentFiles[0]);
+        EXPECT_EQ(QSize(saved.WindowWidth, saved.WindowHeight),
+                  change ? QSize(10500, 7500) : QSize(6000, 4500));
     }
 }
 
