@@ -117,7 +117,12 @@ QUrl ShownAddress(const QUrl& address) {
 
 QByteArray LocalPageContentType(const QByteArray& mimeType, const QByteArray& bytes) {
     const bool page = mimeType == "text/html";
-    if (!page && mimeType != "text/plain")
+    // Style sheets and scripts take the page's character set, XML its own
+    // declaration or UTF-8; the engine shows any other text as it is.
+    const bool text =
+        mimeType.startsWith("text/") &&
+        !QList<QByteArray>{"text/css", "text/javascript", "text/xml"}.contains(mimeType);
+    if (!text)
         return mimeType;
     if (hasByteOrderMark(bytes) || (page && pageNamesCharset(bytes)))
         return mimeType;

@@ -20,7 +20,7 @@ inline constexpr char LocalPageScheme[] = "tarvel-file";
 // address unchanged.
 [[nodiscard]] QUrl ShownAddress(const QUrl& address);
 
-// The content type a local file of mimeType is given: a page or text whose
-// bytes name no character set is read as Windows-1250, as this program
-// writes it; one that names its own keeps it.
+// The content type a local file of mimeType is given: a page or any other
+// text shown as it is, whose bytes name no character set, is read as
+// Windows-1250, as this program writes it; one that names its own keeps it.
 [[nodiscard]] QByteArray LocalPageContentType(const QByteArray& mimeType, const QByteArray& bytes);

@@ -9,7 +9,7 @@ TEST(LocalPageContentType, APageOrTextNamingNoCharsetOfItsOwnIsReadAsWindows1250
         bool keepsItsOwn;
     } cases[] = {
         {"text/html", "\xEC\xE8\xF8", false},
-        {"text/plain", "<meta charset=utf-8>\xEC", false},
+        {"text/x-csrc", "<meta charset=utf-8>\xEC", false},
         {"text/html", "<!-- <meta charset=utf-8> --><title><meta charset=utf-8></title>", false},
         {"text/html", "<META content=\"text/html; charset=\"><p>" + x1100 + "<meta charset=utf-8>",
          false},
@@ -19,6 +19,7 @@ TEST(LocalPageContentType, APageOrTextNamingNoCharsetOfItsOwnIsReadAsWindows1250
         {"text/html", "<?xml version=\"1.0\" encoding=\"utf-8\"?><p>\xC4\x9B", true},
         {"text/plain", "\xEF\xBB\xBF\xC4\x9B", true},
         {"text/html", QByteArray("\xFF\xFE\x1B\x01", 4), true},
+        {"text/css", "p{}", true},
         {"image/png", "\x89PNG", true},
     };
     for (const auto& c : cases)

@@ -17,6 +17,16 @@ namespace {
 // stands in its head.
 constexpr qint64 ReadForCharset = 1 << 20;
 
+// The desktop's list of types knows some endings of pages as mere text; the
+// engine's own list, which it used for a file:// page, takes them as pages.
+QByteArray mimeTypeOf(const QFileInfo& info) {
+    static const QStringList PageEndings = {QStringLiteral("html"), QStringLiteral("htm"),
+                                            QStringLiteral("shtml"), QStringLiteral("shtm")};
+    if (PageEndings.contains(info.suffix().toLower()))
+        return QByteArrayLiteral("text/html");
+    return QMimeDatabase().mimeTypeForFile(info).name().toLatin1();
+}
+
 class LocalFileHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
@@ -35,8 +45,10 @@ public:
                                     : QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        const QByteArray mimeType = QMimeDatabase().mimeTypeForFile(info).name().toLatin1();
-        job->reply(LocalPageContentType(mimeType, file->peek(ReadForCharset)), file);
+        const QByteArray mimeType = mimeTypeOf(info);
+        const QByteArray head =
+            mimeType.startsWith("text/") ? file->peek(ReadForCharset) : QByteArray();
+        job->reply(LocalPageContentType(mimeType, head), file);
     }
 };
 
