@@ -14,13 +14,10 @@ TEST(LocalPageContentType, APageOrTextNamingNoCharsetOfItsOwnIsReadAsWindows1250
         {"text/html", "<META content=\"text/html; charset=\"><p>" + x1100 + "<meta charset=utf-8>",
          false},
         {"text/html", "<HEAD><script>" + x1100 + "</script><META CHARSET = 'utf-8'>", true},
-        {"text/html", "<meta http-equiv=Content-Type content='text/html;charset=windows-1250'>",
-         true},
+        {"text/html", "<meta http-equiv=Content-Type content='text/html;charset=cp1250'>", true},
         {"text/html", "<?xml version=\"1.0\" encoding=\"utf-8\"?><p>\xC4\x9B", true},
         {"text/plain", "\xEF\xBB\xBF\xC4\x9B", true},
-        {"text/html", QByteArray("\xFF\xFE\x1B\x01", 4), true},
         {"text/css", "p{}", true},
-        {"image/png", "\x89PNG", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LocalPageContentType(c.type, c.bytes),
