@@ -27,6 +27,20 @@ QByteArray mimeTypeOf(const QFileInfo& info) {
     return QMimeDatabase().mimeTypeForFile(info).name().toLatin1();
 }
 
+// The content type of a local file opened for reading; the file is read
+// from its start afterwards.
+QByteArray contentTypeOf(const QFileInfo& info, QFile& file) {
+    const QByteArray mimeType = mimeTypeOf(info);
+    return LocalPageContentType(mimeType, mimeType.startsWith("text/") ? file.peek(ReadForCharset)
+                                                                       : QByteArray());
+}
+
+// Opens path for reading unless it is no plain file: a pipe or a device
+// would hold the whole program waiting for data.
+bool openPlainFile(const QFileInfo& info, QFile& file) {
+    return info.isFile() && file.open(QIODevice::ReadOnly) && !file.isSequential();
+}
+
 class LocalFileHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
@@ -39,21 +53,22 @@ public:
             return;
         }
         auto* file = new QFile(info.filePath(), job);
-        // A pipe or a device would hold the whole program waiting for data.
-        if (!info.isFile() || !file->open(QIODevice::ReadOnly) || file->isSequential()) {
+        if (!openPlainFile(info, *file)) {
             job->fail(info.exists() ? QWebEngineUrlRequestJob::RequestDenied
                                     : QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        const QByteArray mimeType = mimeTypeOf(info);
-        const QByteArray head =
-            mimeType.startsWith("text/") ? file->peek(ReadForCharset) : QByteArray();
-        job->reply(LocalPageContentType(mimeType, head), file);
+        job->reply(contentTypeOf(info, *file), file);
     }
 };
 
-bool isLocalFolder(const QUrl& address) {
-    return address.isLocalFile() && QFileInfo(address.toLocalFile()).isDir();
+// The engine reads a large page through an address of its own at half the
+// speed of a file:// address, so only a page that needs the character set
+// named takes that road.
+bool needsCharsetNamed(const QUrl& address) {
+    const QFileInfo info(address.toLocalFile());
+    QFile file(info.filePath());
+    return openPlainFile(info, file) && contentTypeOf(info, file) != mimeTypeOf(info);
 }
 
 } // namespace
@@ -73,11 +88,15 @@ void ServeLocalPages() {
 
 QUrl AddressToLoad(const QUrl& address) {
     const QUrl shown = ShownAddress(address);
-    return isLocalFolder(shown) ? shown : EngineAddress(shown);
+    const QUrl engine = EngineAddress(shown);
+    return engine != shown && needsCharsetNamed(shown) ? engine : shown;
 }
 
 bool LocalPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-    const QUrl address = isMainFrame ? AddressToLoad(url) : url;
+    // Going back, forward or again keeps the address the history holds; the
+    // engine's own address names the character set only where it is needed.
+    const bool fromHistory = type == NavigationTypeBackForward || type == NavigationTypeReload;
+    const QUrl address = isMainFrame && !fromHistory ? AddressToLoad(url) : url;
     if (address == url)
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     QTimer::singleShot(0, this, [this, address] { load(address); });

@@ -10,9 +10,10 @@ void RegisterLocalPageScheme();
 // Makes the engine read local files through that scheme.
 void ServeLocalPages();
 
-// The address the engine loads for an address asked for: a local file
-// through the scheme above, a folder as itself, whose listing only the
-// engine's own file:// reading makes.
+// The address the engine loads for an address asked for: a local page or
+// text that names no character set through the scheme above, anything
+// else (a folder, whose listing only the engine's file:// reading makes, or
+// a page that names its character set) as itself.
 [[nodiscard]] QUrl AddressToLoad(const QUrl& address);
 
 // A page whose links to local files take the same road.
