@@ -5,9 +5,9 @@
 
 // The engine guesses the character set of a page that names none, and on a
 // short Czech text it guesses wrong (three letters come out Hebrew). So a
-// local file reaches the engine through an address of its own, whose reply
-// names Windows-1250 for a page or text that names nothing itself; the
-// window still shows the file's own file:// address.
+// local page or text that names none reaches the engine through an address
+// of its own, whose reply names Windows-1250; the window still shows the
+// file's own file:// address.
 
 // The scheme of those addresses.
 inline constexpr char LocalPageScheme[] = "tarvel-file";

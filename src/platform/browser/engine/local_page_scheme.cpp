@@ -35,8 +35,8 @@ QByteArray contentTypeOf(const QFileInfo& info, QFile& file) {
                                                                        : QByteArray());
 }
 
-// Opens path for reading unless it is no plain file: a pipe or a device
-// would hold the whole program waiting for data.
+// Opens the file for reading unless it is no plain file: a pipe or a
+// device would hold the whole program waiting for data.
 bool openPlainFile(const QFileInfo& info, QFile& file) {
     return info.isFile() && file.open(QIODevice::ReadOnly) && !file.isSequential();
 }
