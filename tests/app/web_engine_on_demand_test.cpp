@@ -39,7 +39,7 @@ TEST(WebEngineOnDemand, EditingMapsNoEngineAndTheFirstPreviewLoadsItAndShowsTheP
     RegisterProgramCommands(commands);
     MainForm form(commands);
     form.show();
-    QTest::keyClicks(form.Text1(), u"<html><head><title>Nahled</title></head>ahoj</html>"_s);
+    form.Text1()->insertPlainText(u"<html><head><title>Náhled ěčř</title></head>ahoj</html>"_s);
     form.timer().tick();
     ASSERT_FALSE(engineMapped());
     ASSERT_FALSE(WebEngineLoaded());
@@ -51,7 +51,7 @@ TEST(WebEngineOnDemand, EditingMapsNoEngineAndTheFirstPreviewLoadsItAndShowsTheP
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(finished.front().front().toBool());
     EXPECT_TRUE(engineMapped());
-    EXPECT_EQ(browser->windowTitle(), u"HTML testovací browser (Nahled)"_s);
+    EXPECT_EQ(browser->windowTitle(), u"HTML testovací browser (Náhled ěčř)"_s);
     delete browser;
     RemoveTempFiles();
     Program() = ProgramState{};
