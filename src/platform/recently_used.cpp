@@ -16,16 +16,19 @@ struct GFreeDeleter {
 };
 template <typename T> using GOwned = std::unique_ptr<T, GFreeDeleter>;
 
-// The list as it stands, or an empty one where there is none yet; nothing
-// when a list is there but cannot be read, so it is never overwritten.
-// Anything but a regular file is not read at all: a pipe would block.
+// The list as it stands, or an empty one where there is none yet (or an empty
+// file); nothing when a list is there but cannot be read or is kept from
+// writing, so it is never overwritten. Anything but a regular file is not
+// read at all: a pipe would block, and a link to /dev/null says "no list".
 GOwned<GBookmarkFile> ReadList(const QByteArray& listFile) {
     GOwned<GBookmarkFile> list(g_bookmark_file_new());
     const QFileInfo info(QFile::decodeName(listFile));
     if (!info.exists() && !info.isSymLink())
         return list;
-    if (!info.isFile())
+    if (!info.isFile() || !info.isWritable())
         return nullptr;
+    if (info.size() == 0)
+        return list;
     if (!g_bookmark_file_load_from_file(list.get(), listFile.constData(), nullptr))
         return nullptr;
     return list;

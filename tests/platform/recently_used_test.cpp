@@ -36,6 +36,9 @@ TEST(RecentlyUsed, AddsTheFileBesideOtherEntriesAndLeavesAnUnreadableListAlone) 
         AddRecentlyUsed(unreadable, file, {u"Tarvel Qor"_s, u"tarvel"_s});
         EXPECT_EQ(QFileInfo(unreadable).size(), size) << unreadable.toStdString();
     }
+    ASSERT_TRUE(QFile::resize(list, 0)); // an emptied list is a list without entries
+    AddRecentlyUsed(list, file, {u"Tarvel Qor"_s, u"tarvel"_s});
+    EXPECT_GT(QFileInfo(list).size(), 0);
 }
 
 } // namespace
