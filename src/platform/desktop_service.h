@@ -4,16 +4,20 @@
 
 class QWidget;
 
-// The desktop's own programs: a file opened in whatever program is
-// registered for its type.
+// The desktop's own programs and lists: a file opened in whatever program is
+// registered for its type, and the desktop's recent documents.
 class DesktopService {
 public:
     virtual ~DesktopService() = default;
     // Hands the local file to the desktop; false when nothing opened it.
     virtual bool openFile(const QString& path, QWidget* owner) = 0;
+    // Lists the local file, just opened or written, among the desktop's
+    // recent documents; a failure is silent.
+    virtual void addRecentDocument(const QString& path) = 0;
 };
 
 class QtDesktopService : public DesktopService {
 public:
     bool openFile(const QString& path, QWidget* owner) override;
+    void addRecentDocument(const QString& path) override;
 };

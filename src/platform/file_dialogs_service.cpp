@@ -1,6 +1,7 @@
 #include "platform/file_dialogs_service.h"
 
 #include "core/files/file_filter.h"
+#include "platform/czech_file_dialog.h"
 #include "platform/modal_turn.h"
 
 #include <QDir>
@@ -8,9 +9,10 @@
 
 namespace {
 
-// Qt's own dialog behaves the same on every desktop, so tests can drive it.
+// The desktop's own dialog where Qt's platform theme offers one (GTK, the
+// desktop portal); Qt's own, in Czech, everywhere else.
 void SetUp(QFileDialog& dialog, const QString& startFolder) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ListFilesInCzech(dialog);
     dialog.setDirectory(startFolder.isEmpty() ? QDir::currentPath() : startFolder);
 }
 
@@ -52,7 +54,7 @@ QString QtFileDialogService::saveFile(const FileDialogRequest& request, QWidget*
 
 QString QtFileDialogService::chooseFolder(const QString& title, QWidget* owner) {
     QFileDialog dialog(owner, title);
-    SetUp(dialog, QString());
+    SetUp(dialog, QDir::homePath());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return Run(dialog);

@@ -22,6 +22,7 @@ protected:
         QFile settings(folder.filePath(QStringLiteral("tarvel.ini")));
         settings.open(QIODevice::WriteOnly);
         settings.write(EncodeSettings(FirstRunSettings(9000, 6000, AppVersionText())));
+        QDir(folder.path()).mkdir(QStringLiteral("home"));
     }
 
     // Starts the program of this folder in copy.
@@ -29,6 +30,9 @@ protected:
                const QString& workingFolder = QDir::tempPath()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // A home of its own, so the desktop's lists of the user are not touched.
+        environment.insert(QStringLiteral("HOME"), home());
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
         copy.setProcessEnvironment(environment);
         copy.setWorkingDirectory(workingFolder);
         copy.start(program, arguments);
@@ -49,6 +53,8 @@ protected:
         EXPECT_EQ(tarvel.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(tarvel.exitCode(), 0);
     }
+
+    [[nodiscard]] QString home() const { return folder.filePath(QStringLiteral("home")); }
 
     [[nodiscard]] qint64 sizeOf(const QString& name) const {
         const QFileInfo file(folder.filePath(name));

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,8 +38,11 @@ TEST_F(TarvelExecutable, AFileNamedFromTheStartFolderIsRememberedWhole) {
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     const SettingsRecord defaults = FirstRunSettings(9000, 6000, AppVersionText());
     const SettingsRecord saved = DecodeSettings(ini.readAll(), defaults);
-    EXPECT_EQ(saved.RecentFiles.front(),
-              QDir(texts).canonicalPath() + QStringLiteral("/dopis.txt"));
+    const QString opened = QDir(texts).canonicalPath() + QStringLiteral("/dopis.txt");
+    EXPECT_EQ(saved.RecentFiles.front(), opened);
+    QFile desktopList(home() + QStringLiteral("/.local/share/recently-used.xbel"));
+    ASSERT_TRUE(desktopList.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(desktopList.readAll().contains(QUrl::fromLocalFile(opened).toEncoded()));
     EXPECT_EQ(saved.WindowLeft, defaults.WindowLeft);
     EXPECT_EQ(saved.WindowTop, defaults.WindowTop);
 }

@@ -46,19 +46,27 @@ bool TypeAndAccept(QFileDialog* dialog, const QString& name) {
     return refused;
 }
 
-// The file names the dialog lists, once its folder has been read (in a thread).
-[[nodiscard]] QStringList ListedFiles(QFileDialog* dialog, int atLeast) {
+// The files the dialog lists, each its first columns joined by "|", once its
+// folder has been read (in a thread) and those columns are filled.
+[[nodiscard]] QStringList ListedFiles(QFileDialog* dialog, int atLeast, int columns = 1) {
     auto* view = dialog->findChild<QListView*>(u"listView"_s);
     QStringList names;
+    bool filled = true;
     QElapsedTimer clock;
     clock.start();
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         names.clear();
+        filled = true;
         const QModelIndex root = view->rootIndex();
-        for (int row = 0; row < view->model()->rowCount(root); ++row)
-            names.append(view->model()->index(row, 0, root).data().toString());
-    } while (names.size() < atLeast && clock.elapsed() < 5000);
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            QStringList cells;
+            for (int column = 0; column < columns; ++column)
+                cells << view->model()->index(row, column, root).data().toString();
+            filled = filled && !cells.contains(QString());
+            names.append(cells.join(u'|'));
+        }
+    } while ((names.size() < atLeast || !filled) && clock.elapsed() < 5000);
     names.sort();
     return names;
 }
@@ -68,7 +76,9 @@ TEST_F(QtFileDialogs, OpenShowsFiltersAndStartsInFolder) {
     QStringList filters;
     QString selectedFilter, directory;
     QWidget* parent = nullptr;
+    bool desktopsOwnAllowed = false;
     WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+        desktopsOwnAllowed = !dialog->testOption(QFileDialog::DontUseNativeDialog);
         filters = dialog->nameFilters();
         selectedFilter = dialog->selectedNameFilter();
         directory = dialog->directory().absolutePath();
@@ -82,6 +92,29 @@ TEST_F(QtFileDialogs, OpenShowsFiltersAndStartsInFolder) {
     EXPECT_EQ(selectedFilter, u"Všechno (*.*)"_s);
     EXPECT_EQ(directory, folder());
     EXPECT_EQ(parent, &owner);
+    EXPECT_TRUE(desktopsOwnAllowed);
+}
+
+// Whatever the system's language, Qt's own dialog lists files in Czech.
+TEST_F(QtFileDialogs, ListsTypesSizesAndDatesInCzech) {
+    const QDir czech(path(u"podsložka"_s));
+    const QDateTime modified(QDate(2026, 12, 1), QTime(9, 5));
+    for (const auto& [name, bytes] : {std::pair(u"obrázek.gif"_s, QByteArray("G")),
+                                      {u"dopis.txt"_s, "abc"},
+                                      {u"data.xyz"_s, QByteArray(2000, 0)}}) {
+        QFile file(czech.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) && file.flush());
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    QStringList rows;
+    WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+        rows = ListedFiles(dialog, 3, 4);
+        dialog->reject();
+    });
+    (void)QtFileDialogService().openFile({kFilter, czech.path()}, nullptr);
+    EXPECT_EQ(rows, QStringList({u"data.xyz|1,95 KiB|neznámý|01.12.26 9:05"_s,
+                                 u"dopis.txt|3 bajty|prostý textový dokument|01.12.26 9:05"_s,
+                                 u"obrázek.gif|1 bajt|obrázek GIF|01.12.26 9:05"_s}));
 }
 
 // Open takes only an existing file: Qt warns about a missing one and stays open.
@@ -139,16 +172,18 @@ TEST_F(QtFileDialogs, SaveAsksBeforeOverwriting) {
 }
 
 TEST_F(QtFileDialogs, ChooseFolderReturnsTheFolderOrNothingOnCancel) {
-    QString title;
+    QString title, start;
     bool foldersOnly = false;
     WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
         title = dialog->windowTitle();
+        start = dialog->directory().absolutePath();
         foldersOnly = dialog->fileMode() == QFileDialog::Directory;
         dialog->setDirectory(folder());
         TypeAndAccept(dialog, u"podsložka"_s);
     });
     EXPECT_EQ(QtFileDialogService().chooseFolder(u"Vyberte"_s, nullptr), path(u"podsložka"_s));
     EXPECT_EQ(title, u"Vyberte"_s);
+    EXPECT_EQ(start, QDir::homePath());
     EXPECT_TRUE(foldersOnly);
 
     WhenModalShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });

@@ -70,7 +70,7 @@ void insertFromFile() {
     if (!text)
         return;
     MainSurface().setSelText(*text);
-    AddRecentFile(path);
+    ListAsRecentDocument(path);
 }
 
 void selectAll() {

@@ -59,7 +59,7 @@ bool writeReportingErrors(const QString& path, const QString& text) {
 void showAsCurrentDocument(const QString& path) {
     MainForm::instance()->documents().setCaption(path, false);
     PresetSaveWindow(path);
-    AddRecentFile(path);
+    ListAsRecentDocument(path);
 }
 
 // Whether the document in the current tab has changes not yet saved.
@@ -165,7 +165,7 @@ void SaveDocument(const QString& path, const QString& text) {
 void WriteTextFile(const QString& path, const QString& text) {
     if (!overwriteConfirmed(path) || !writeReportingErrors(path, text))
         return;
-    AddRecentFile(path);
+    ListAsRecentDocument(path);
 }
 
 void SaveSelectionAs() {
@@ -184,6 +184,11 @@ bool NewDocument() {
     MainSurface().setText(QString());
     MainForm::instance()->documents().setCaption(QString(), false);
     return true;
+}
+
+void ListAsRecentDocument(const QString& path) {
+    Platform().desktop->addRecentDocument(path);
+    AddRecentFile(path);
 }
 
 void AddRecentFile(const QString& path) {

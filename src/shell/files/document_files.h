@@ -56,6 +56,10 @@ void SaveSelectionAs();
 // said No.
 bool NewDocument();
 
+// Lists the file at path, just opened, written or inserted, among the
+// desktop's recent documents and at the top of the program's own list.
+void ListAsRecentDocument(const QString& path);
+
 // Puts path at the top of the recent-files list and refreshes its menu.
 void AddRecentFile(const QString& path);
 

@@ -170,6 +170,7 @@ TEST_F(EditCommands, InsertFromFileReplacesTheSelectionAndListsTheFile) {
     run(MenuId::mnuzesouboru);
     EXPECT_EQ(surface().text(), u"před Vložený\r\ntext za"_s);
     EXPECT_EQ(Program().Settings.RecentFiles.front(), path);
+    EXPECT_EQ(platform.desktop.recent, QStringList{path});
     EXPECT_EQ(Program().CurrentFilePath, u"/home/uzivatel/dopis.txt"_s);
     ASSERT_EQ(platform.fileDialogs.openRequests.size(), 1);
     EXPECT_EQ(platform.fileDialogs.openRequests.front().request.filter, DocumentFileFilter);
@@ -210,6 +211,7 @@ TEST_F(EditCommands, InsertFromFileTellsAboutAFileItCannotTake) {
         << lastMessage().text.toStdString();
     const auto& recent = Program().Settings.RecentFiles;
     EXPECT_EQ(std::find(recent.begin(), recent.end(), folderPath), recent.end());
+    EXPECT_TRUE(platform.desktop.recent.isEmpty());
 }
 
 TEST_F(EditCommands, SelectAllAndClearClipboard) {

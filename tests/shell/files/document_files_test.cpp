@@ -101,6 +101,7 @@ TEST_F(DocumentFiles, SaveWritesTheExactBytesAndMakesThePathCurrent) {
     SaveDocument(kun, surface().text());
     EXPECT_TRUE(lastBoxText().startsWith(u"Opravdu uložit "_s));
     EXPECT_EQ(ReadWholeFile(kun), EncodeAnsi(text));
+    EXPECT_EQ(platform.desktop.recent, QStringList{kun});
 }
 
 TEST_F(DocumentFiles, AFailedSaveIsReportedAndNeverShownAsSaved) {
@@ -115,6 +116,7 @@ TEST_F(DocumentFiles, AFailedSaveIsReportedAndNeverShownAsSaved) {
     EXPECT_TRUE(caption().endsWith(u'*'));
     EXPECT_EQ(ReadWholeFile(path(u"old.txt"_s)), QByteArray("old"));
     EXPECT_NE(recent1(), unwritable);
+    EXPECT_EQ(platform.desktop.recent, QStringList{path(u"old.txt"_s)});
 }
 
 TEST_F(DocumentFiles, SaveSelectionWritesOnlyTheSelectionAndKeepsTheDocument) {
@@ -129,6 +131,7 @@ TEST_F(DocumentFiles, SaveSelectionWritesOnlyTheSelectionAndKeepsTheDocument) {
     EXPECT_EQ(ReadWholeFile(path(u"vyber.txt"_s)), QByteArray("dva"));
     EXPECT_EQ(Program().CurrentFilePath, QString());
     EXPECT_EQ(recent1(), path(u"vyber.txt"_s));
+    EXPECT_EQ(platform.desktop.recent, QStringList{path(u"vyber.txt"_s)});
 }
 
 TEST_F(DocumentFiles, NewDocumentEmptiesTheTabOnlyAfterYes) {
