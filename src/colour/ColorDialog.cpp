@@ -6,6 +6,7 @@
 #include "platform/default_button.h"
 #include "platform/named_control.h"
 #include "platform/tab_order.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 #include "shell/shared_procedures.h"
 
@@ -90,6 +91,14 @@ ColorDialog::ColorDialog(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("ColorDialog"));
     setWindowTitle(QStringLiteral("Výběr barvy"));
+    // Some window managers give every dialog minimise and maximise buttons,
+    // whatever its hints say, but none to a toolbar window, which taskbars
+    // leave out too; one that knows no toolbars still takes it for the
+    // dialog it is. The type is read as the window is first shown, so the
+    // native window is made now. Such a window is not kept on the screen by
+    // the window manager: setVisible() places it.
+    (void)winId();
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     buildChannels();
     buildTools();
     buildReadouts();
@@ -417,6 +426,13 @@ void ColorDialog::confirm() {
 void ColorDialog::reject() {
     PickedColor() = m_previousColor;
     QDialog::reject();
+}
+
+void ColorDialog::setVisible(bool visible) {
+    // Placed once, it comes back where the user leaves it.
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved) && parentWidget())
+        PlaceCentredOver(*this, *parentWidget()->window());
+    QDialog::setVisible(visible);
 }
 
 void ColorDialog::showEvent(QShowEvent* event) {

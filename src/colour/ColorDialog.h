@@ -70,6 +70,9 @@ public:
     [[nodiscard]] QPushButton* Command1() const { return m_command1; }
     [[nodiscard]] QPushButton* Command2() const { return m_command2; }
 
+    // Its first showing centres it over the window it is opened from.
+    void setVisible(bool visible) override;
+
 public Q_SLOTS:
     // Cancel (also Esc): PickedColor() := the previous colour; hides.
     void reject() override;

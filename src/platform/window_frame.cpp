@@ -1,11 +1,16 @@
 #include "platform/window_frame.h"
 
 #include "core/shell/screen_choice.h"
+#include "platform/platform.h"
 #include "platform/window_place.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -70,4 +75,71 @@ ScreenArea MonitorOf(const WindowFrameService& frames, const QRect& frame) {
     if (holding)
         return areas.at(*holding);
     return areas.isEmpty() ? ScreenArea{frames.screen(), frames.workArea()} : areas.first();
+}
+
+namespace {
+
+// The frame's corner moved into the work area as far as it takes; a frame
+// larger than the work area keeps to its top-left corner.
+QPoint FrameCornerWithin(QPoint corner, QSize frameSize, const QRect& workArea) {
+    return {
+        std::max(workArea.left(), std::min(corner.x(), workArea.right() + 1 - frameSize.width())),
+        std::max(workArea.top(), std::min(corner.y(), workArea.bottom() + 1 - frameSize.height()))};
+}
+
+// The window is placed by its frame before the window manager has framed
+// it: the shown window's frame stands for the frame it will get.
+void PlaceFrameBy(QWidget& window, const QWidget& anchor,
+                  const std::function<QPoint(const QRect& anchorFrame, QSize frameSize,
+                                             const QRect& workArea)>& corner) {
+    WindowFrameService* frames = Platform().frames;
+    if (frames == nullptr)
+        return;
+    // A window never shown yet takes its size from its layout only now.
+    if (window.layout())
+        window.layout()->activate();
+    const QSize inside = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
+    const QMargins margins = frames->frameMargins(anchor);
+    const QRect anchorFrame = anchor.geometry().marginsAdded(margins);
+    frames->placeFrame(
+        window, corner(anchorFrame, inside.grownBy(margins), MonitorOf(*frames, anchorFrame).free),
+        inside);
+}
+
+// The frame's corner beside the frame anchor: each side moved into the
+// work area as far as it takes, the first that covers nothing of anchor,
+// else the one that covers the least of it.
+QPoint FrameCornerBeside(const QRect& anchor, QSize frameSize, const QRect& workArea) {
+    const QPoint sides[] = {
+        {anchor.right() + 1, anchor.top()},
+        {anchor.left() - frameSize.width(), anchor.top()},
+        {anchor.left(), anchor.bottom() + 1},
+        {anchor.left(), anchor.top() - frameSize.height()},
+    };
+    QPoint best;
+    qint64 leastCovered = std::numeric_limits<qint64>::max();
+    for (const QPoint side : sides) {
+        const QPoint corner = FrameCornerWithin(side, frameSize, workArea);
+        const QRect covered = QRect(corner, frameSize) & anchor;
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (area < leastCovered) {
+            best = corner;
+            leastCovered = area;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void PlaceCentredOver(QWidget& window, const QWidget& anchor) {
+    PlaceFrameBy(window, anchor, [](const QRect& anchorFrame, QSize frameSize, const QRect& area) {
+        const QPoint centred =
+            anchorFrame.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
+        return FrameCornerWithin(centred, frameSize, area);
+    });
+}
+
+void PlaceBeside(QWidget& window, const QWidget& anchor) {
+    PlaceFrameBy(window, anchor, FrameCornerBeside);
 }

@@ -51,3 +51,13 @@ public:
 // one it overlaps most; the primary one for a frame on none (its monitor is
 // gone).
 [[nodiscard]] ScreenArea MonitorOf(const WindowFrameService& frames, const QRect& frame);
+
+// Places a window not shown yet centred over a shown one, its frame within
+// the work area of the shown window's monitor.
+void PlaceCentredOver(QWidget& window, const QWidget& anchor);
+
+// Places a hidden window beside a shown one, within the work area of the
+// shown window's monitor: to its right, else to its left, else below or
+// above it, so that neither covers the other where the work area has room
+// for both, else where it covers the least of the shown one.
+void PlaceBeside(QWidget& window, const QWidget& anchor);

@@ -101,6 +101,8 @@ TEST_F(ColorPicker, OkReturnsTheChannelsSetInThePicker) {
     ColorDialog& dialog = LoadedWindow<ColorDialog>();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(historyRow(dialog, 0), (QStringList{u"12"_s, u"11"_s, u"10"_s}));
+    // A close box only, also where a window manager gives dialogs more.
+    EXPECT_TRUE(dialog.testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
 }
 
 TEST_F(ColorPicker, EnterConfirmsEveryTimeThePickerIsShown) {

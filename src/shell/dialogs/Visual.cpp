@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,15 @@ void Visual::buildTabStrip() {
         m_frames[i] = MakeNamed<QGroupBox>(this, QString::fromUtf16(Tabs[i].frameName));
         PlaceTwips(m_frames[i], 120, 480, 6960, 4920);
     }
+    // Every page draws the same frame; the caption of the view page's frame
+    // stands in its top line, inset from the corner, rather than above it.
+    const QString frameLook =
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px;"
+                       " margin-top: %1px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }")
+            .arg(fontMetrics().height() / 2);
+    for (QGroupBox* frame : m_frames)
+        frame->setStyleSheet(frameLook);
     m_frames[static_cast<int>(Tab::View)]->setTitle(QStringLiteral("Další možnosti"));
     connect(m_tabStrip, &QTabBar::currentChanged, this, &Visual::showPage);
 }
@@ -552,13 +562,18 @@ void Visual::pickColour(ColorValue PreviewLook::*colour) {
 }
 
 // Only the family and the size are taken from the font dialog; the weight
-// and slant stay with the two check boxes.
+// and slant stay with the two check boxes. The dialog opens on the family
+// that really draws the preview, as the machine may lack the named font; a
+// confirmation that keeps that family keeps the name, so a font installed
+// later still takes over.
 void Visual::chooseOtherFont() {
-    const FontChoice initial{m_preview.fontName, static_cast<double>(WholePoints(m_preview.size))};
+    const QString drawn = QFontInfo(m_label1->font()).family();
+    const FontChoice initial{drawn, static_cast<double>(WholePoints(m_preview.size))};
     const std::optional<FontChoice> chosen = Platform().fontDialog->choose(initial, this);
     if (!chosen)
         return;
-    m_preview.fontName = chosen->family;
+    if (chosen->family != drawn)
+        m_preview.fontName = chosen->family;
     m_preview.size = chosen->pointSize;
     renderPreview();
 }

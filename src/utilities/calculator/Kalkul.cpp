@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/named_control.h"
 #include "platform/platform.h"
+#include "platform/window_frame.h"
 #include "shell/ProgramState.h"
 #include "shell/main_window/MainForm.h"
 #include "shell/shared_procedures.h"
@@ -287,7 +288,11 @@ void Kalkul::closeEvent(QCloseEvent* event) {
 void Kalkul::openConverter() {
     // Alone the calculator owns the converter: no main window is shown.
     QWidget* owner = StandAlone() ? static_cast<QWidget*>(this) : MainForm::instance();
-    ShowOwned(Platform().windows->single<Prev>([owner] { return new Prev(owner); }));
+    Prev& converter = Platform().windows->single<Prev>([owner] { return new Prev(owner); });
+    // Each opening puts it beside the calculator, whose keys it would hide.
+    if (!converter.isVisible())
+        PlaceBeside(converter, *this);
+    ShowOwned(converter);
 }
 
 void ShowCalculatorAlone() {

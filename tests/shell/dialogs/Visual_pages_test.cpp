@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -197,24 +198,33 @@ TEST_F(VisualPages, ApplyCarriesThePreviewToTheWholeTextAndTheMenu) {
     EXPECT_EQ(Program().Applied.AppliedTextColor, RgbColor(0, 128, 0));
 }
 
+// The dialog opens on the family that draws the preview, "Courier New CE"
+// being missing; keeping that family keeps the name.
 TEST_F(VisualPages, FontDialogGivesFamilyAndSizeOnlyAndCancelKeepsThePreview) {
     Visual& visual = dialog();
     visual.Command3()->click();
     visual.Check2()->click();
     visual.Combo1()->setEditText(u"12"_s);
+    const auto drawn = [&visual] { return QFontInfo(visual.Label1()->font()).family(); };
+    const QString fallback = drawn();
+    platform.fontDialog.queue(FontChoice{fallback, 14});
     platform.fontDialog.queue(FontChoice{u"DejaVu Serif"_s, 10.5});
     platform.fontDialog.queue(std::nullopt);
 
     visual.Command10()->click();
     ASSERT_EQ(platform.fontDialog.asked.size(), 1);
-    EXPECT_EQ(platform.fontDialog.asked[0].initial, (FontChoice{u"Courier New CE"_s, 12}));
+    EXPECT_EQ(platform.fontDialog.asked[0].initial, (FontChoice{fallback, 12}));
     EXPECT_EQ(platform.fontDialog.asked[0].owner, &visual);
+    EXPECT_EQ(visual.preview().fontName, u"Courier New CE"_s);
+    EXPECT_EQ(visual.preview().size, 14);
+
+    visual.Command10()->click();
     EXPECT_EQ(visual.preview().fontName, u"DejaVu Serif"_s);
     EXPECT_EQ(visual.preview().size, 10.5);
     EXPECT_TRUE(visual.preview().bold);
 
     visual.Command10()->click();
-    EXPECT_EQ(platform.fontDialog.asked[1].initial, (FontChoice{u"DejaVu Serif"_s, 10}));
+    EXPECT_EQ(platform.fontDialog.asked[2].initial, (FontChoice{drawn(), 10}));
     EXPECT_EQ(visual.preview().fontName, u"DejaVu Serif"_s);
     EXPECT_EQ(visual.preview().size, 10.5);
 

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,6 +229,20 @@ TEST_F(VisualDialog, EachTabShowsItsFrameOnly) {
             EXPECT_EQ(frame->isVisible(), i == j) << i << " " << j;
         }
     }
+}
+
+// The view page's caption stands in its frame's top line, inset.
+TEST_F(VisualDialog, ViewPageCaptionStandsInItsFramesTopLine) {
+    auto* frame = LoadedWindow<Visual>().findChild<QGroupBox*>(u"Frame1"_s);
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    const auto part = [&](QStyle::SubControl control) {
+        return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, control, frame);
+    };
+    const QRect caption = part(QStyle::SC_GroupBoxLabel), line = part(QStyle::SC_GroupBoxFrame);
+    EXPECT_TRUE(caption.top() < line.top() && line.top() < caption.bottom());
+    EXPECT_GT(caption.left(), line.left());
 }
 
 TEST_F(VisualDialog, EveryPagesCloseButtonHidesAndSaveButtonWritesSettings) {

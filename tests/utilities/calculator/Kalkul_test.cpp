@@ -231,6 +231,31 @@ TEST_F(KalkulTest, ClosingItFromTheTitleBarStartsAfreshNextTime) {
     EXPECT_TRUE(operatorsEnabled(fresh));
 }
 
+// Right of the calculator, else left, else below, within the work area of
+// its monitor: two side by side, each as wide as the two windows together.
+TEST_F(KalkulTest, ConverterOpensBesideTheCalculatorOnItsMonitor) {
+    platform.frames.frameOnAPanelledScreen();
+    Kalkul& calculator = open();
+    click(calculator.Command35());
+    Prev& converter = *LoadedWindowIfAny<Prev>();
+    const QSize c = platform.frames.frameOf(calculator).size();
+    const int w = c.width() + platform.frames.frameOf(converter).width();
+    const int h = c.height() + platform.frames.frameOf(converter).height();
+    platform.frames.monitorList = {{{0, 0, w, h}, {0, 0, w, h}},
+                                   {{w, 100, w, h}, {w, 130, w, h - 30}}};
+    const QPoint cases[][2] = {// the calculator's frame corner, the converter's
+                               {{0, 0}, {c.width(), 0}},
+                               {{w - c.width(), 0}, {0, 0}},
+                               {{1, 0}, {1, c.height()}},
+                               {{2 * w - c.width(), 130}, {w, 130}}};
+    for (const auto& [calculatorAt, converterAt] : cases) {
+        converter.hide();
+        platform.frames.placeFrame(calculator, calculatorAt, calculator.size());
+        click(calculator.Command35());
+        EXPECT_EQ(platform.frames.frameOf(converter).topLeft(), converterAt) << calculatorAt.x();
+    }
+}
+
 class KalkulAloneTest : public KalkulTest {
 protected:
     KalkulAloneTest() {
@@ -271,6 +296,9 @@ TEST_F(KalkulAloneTest, TheConverterBelongsToTheCalculator) {
     click(calculator().Command35());
     ASSERT_NE(LoadedWindowIfAny<Prev>(), nullptr);
     EXPECT_EQ(LoadedWindowIfAny<Prev>()->parentWidget(), &calculator());
+    // Beside it, so that "&Quit" stays within reach.
+    EXPECT_FALSE(platform.frames.frameOf(*LoadedWindowIfAny<Prev>())
+                     .intersects(platform.frames.frameOf(calculator())));
     EXPECT_TRUE(LoadedWindowIfAny<Prev>()->isVisible());
     EXPECT_FALSE(form.isVisible());
 }
