@@ -163,9 +163,9 @@ bool ReplacingFile::open(std::optional<qint64> wholeSize) {
     // Everything below happens in the file's folder, so a path that is only
     // just short enough for the system still fits with a temporary name.
     const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(qMax(slash, qsizetype(1)));
+    m_folderPath = slash < 0 ? QByteArray(".") : target.left(qMax(slash, qsizetype(1)));
     m_name = target.mid(slash + 1);
-    m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    m_folder = ::open(m_folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0)
         return fail(errno);
     if (m_name.isEmpty())
@@ -261,7 +261,7 @@ bool ReplacingFile::write(QByteArrayView bytes) {
     return true;
 }
 
-bool ReplacingFile::commit() {
+bool ReplacingFile::finishWriting() {
     if (m_error != 0 || m_descriptor < 0)
         return fail(m_error);
     if (m_inPlace && ::ftruncate(m_descriptor, off_t(m_written)) != 0)
@@ -272,12 +272,32 @@ bool ReplacingFile::commit() {
     m_descriptor = -1;
     if (closed != 0 && errno != EINTR)
         return fail(errno);
+    return true;
+}
+
+bool ReplacingFile::commit() {
+    if (!finishWriting())
+        return false;
     if (m_inPlace)
         return true;
     if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
         return fail(errno);
     m_temporary.clear();
     return true;
+}
+
+QString ReplacingFile::finishBeside() {
+    if (m_inPlace || !finishWriting())
+        return {};
+    const QString beside = QFile::decodeName(m_folderPath + '/' + m_temporary);
+    // The caller owns the file now: it is no longer removed at the end.
+    m_temporary.clear();
+    return beside;
+}
+
+QString FileBehindLinks(const QString& path) {
+    int looped = 0;
+    return QFile::decodeName(LinkedFile(QFile::encodeName(path), looped));
 }
 
 QString FileWriteReason(int error) {

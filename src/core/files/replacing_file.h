@@ -37,12 +37,17 @@ public:
     [[nodiscard]] bool write(QByteArrayView bytes);
     // Puts the written bytes in the file's place.
     [[nodiscard]] bool commit();
+    // Ends the write as commit() does, but leaves the bytes under their
+    // temporary name beside the file, for the caller to put in place; that
+    // name, or "" after a failure or where the file was opened in place.
+    [[nodiscard]] QString finishBeside();
 
     // The system's error number of the first failure; 0 while there is none.
     [[nodiscard]] int error() const { return m_error; }
 
 private:
     [[nodiscard]] bool fail(int error);
+    [[nodiscard]] bool finishWriting();
     [[nodiscard]] bool openBeside();
     [[nodiscard]] bool openInPlace(qint64 oldSize, qint64 wholeSize);
     [[nodiscard]] int growWithZeros(qint64 oldSize);
@@ -51,6 +56,7 @@ private:
     QString m_path;
     // The folder the file is in, and the file's name there, links followed.
     int m_folder = -1;
+    QByteArray m_folderPath;
     QByteArray m_name;
     QByteArray m_temporary;
     int m_descriptor = -1;
@@ -59,6 +65,10 @@ private:
     qint64 m_written = 0;
     int m_error = 0;
 };
+
+// The file a chain of links from path ends at, there or not yet; where the
+// chain does not end, the path it was given up at.
+[[nodiscard]] QString FileBehindLinks(const QString& path);
 
 // Why a write failed, in a few words for the user: "Disk je plný",
 // "Chybí oprávnění k zápisu", ...; Czech words for every error, the system's

@@ -6,12 +6,10 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,47 +20,18 @@ constexpr int NameAttempts = 100;
     return QFile::encodeName(path);
 }
 
-// Another copy at the same step is the only thing that makes a name taken
-// or lost between two calls; it does not go on for ever.
-[[nodiscard]] QString unusedTemporaryName(const QString& path) {
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = path + QStringLiteral(".novy");
-    for (int i = 0; i < 6; ++i)
-        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
-    return name;
-}
-
-// Claims a new name beside path, with the file's permissions where it has
-// one, and writes bytes there whole; "" when the folder takes no new files.
+// Writes bytes whole to a new name beside path, with the file's permissions
+// where it has one, and gives that name; "" when the folder takes no new
+// files (or the file may not be written).
 [[nodiscard]] QString writeBeside(const QString& path, const QByteArray& bytes) {
-    struct stat status {};
-    const bool exists = ::stat(nativeName(path).constData(), &status) == 0;
-    const mode_t mode = exists ? status.st_mode & 07777 : 0666;
-    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        const QString temporary = unusedTemporaryName(path);
-        const int descriptor = ::open(nativeName(temporary).constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (descriptor < 0 && errno == EEXIST)
-            continue;
-        if (descriptor < 0 && errno == EACCES)
-            return {};
-        if (descriptor < 0)
-            throw FileWriteError(path, errno);
-        // The mask of new files may have left out what the old one allowed.
-        [[maybe_unused]] const int changed = exists ? ::fchmod(descriptor, mode) : 0;
-        ::close(descriptor);
-        try {
-            WriteFileAtomically(temporary, bytes);
-        } catch (ProgramError& error) {
-            QFile::remove(temporary);
-            // The user knows the file, not the name it was written under.
-            error.description.replace(temporary, path);
-            error.source = path;
-            throw;
-        }
-        return temporary;
-    }
-    throw FileWriteError(path, EEXIST);
+    ReplacingFile file(path);
+    // Without the whole size told, a folder that takes no new files refuses.
+    if (!file.open() && file.error() == EACCES)
+        return {};
+    const QString beside = file.write(bytes) ? file.finishBeside() : QString();
+    if (beside.isEmpty())
+        throw FileWriteError(path, file.error());
+    return beside;
 }
 
 [[nodiscard]] bool unsupported(int error) {

@@ -7,7 +7,6 @@
 #include "shell/files/document_files.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 #include <cerrno>
@@ -22,8 +21,6 @@ constexpr qint64 LargestKeptAsideNote = 64 * 1024;
 // Each new try follows another copy's write of the same file; only as many
 // copies as a user starts can do that.
 constexpr int WriteAttempts = 16;
-// As many links as the system itself follows before it gives up.
-constexpr int MostLinksFollowed = 40;
 
 QString keptAsideNotePath(const QString& appFolder) {
     return appFolder + QStringLiteral("autosave_tarvel_qor_uschovano.txt");
@@ -73,9 +70,7 @@ QStringList WriteSharedFile(const QString& path, const QByteArray& bytes,
     if (CheckRegularFile(path) == FileReadFailure::NotRegular)
         throw NotRegularFileError(path);
     // A link is written through to the file it names, as any save does.
-    QString file = path;
-    for (int depth = 0; depth < MostLinksFollowed && QFileInfo(file).isSymLink(); ++depth)
-        file = QFileInfo(file).symLinkTarget();
+    const QString file = FileBehindLinks(path);
     // Far enough to tell another copy's document from what this copy saw,
     // even where this copy could not read the file at its start.
     const qint64 limit = std::max({LargestDocumentSize, memory.seen.size, content.bytes.size});
