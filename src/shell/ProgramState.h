@@ -4,6 +4,7 @@
 #include "core/colour/colour_rule_set.h"
 #include "core/files/shared_autosave.h"
 #include "core/settings/settings_record.h"
+#include "core/text/document_encoding.h"
 #include "core/text/editor_procedures.h"
 
 #include <QString>
@@ -40,6 +41,8 @@ struct ProgramState {
     std::array<DocumentSlot, 5> Documents;
     // Path of the document in the current tab; empty while untitled.
     QString CurrentFilePath;
+    // The encoding the document in the current tab was read in and is saved in.
+    DocumentEncoding CurrentEncoding = DocumentEncoding::Windows1250;
     // The look last applied to the whole text by ApplyEditorFont.
     AppliedFont Applied;
     // The font size last given to the whole text by SetEditorFontSize; 0 before.
