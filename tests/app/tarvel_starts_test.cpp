@@ -22,23 +22,23 @@ TEST_F(TarvelExecutable, RunsUntilClosedAndLeavesItsFilesInItsOwnFolder) {
 }
 
 // A file named from the folder the program starts in is remembered by its
-// whole path, and the window is stored where it was put.
+// whole path, in any script, and the window is stored where it was put.
 TEST_F(TarvelExecutable, AFileNamedFromTheStartFolderIsRememberedWhole) {
     ASSERT_TRUE(folder.isValid());
-    const QString texts = folder.filePath(QStringLiteral("texty"));
+    const QString texts = folder.filePath(QStringLiteral("тексты"));
     ASSERT_TRUE(QDir().mkdir(texts));
-    QFile letter(texts + QStringLiteral("/dopis.txt"));
+    QFile letter(texts + QStringLiteral("/dopis→.txt"));
     ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
     letter.write("Milá Jano");
     letter.close();
 
-    runUntilTheSessionEnds({QStringLiteral("dopis.txt")}, texts);
+    runUntilTheSessionEnds({QStringLiteral("dopis→.txt")}, texts);
 
     QFile ini(folder.filePath(QStringLiteral("tarvel.ini")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     const SettingsRecord defaults = FirstRunSettings(9000, 6000, AppVersionText());
     const SettingsRecord saved = DecodeSettings(ini.readAll(), defaults);
-    const QString opened = QDir(texts).canonicalPath() + QStringLiteral("/dopis.txt");
+    const QString opened = QDir(texts).canonicalPath() + QStringLiteral("/dopis→.txt");
     EXPECT_EQ(saved.RecentFiles.front(), opened);
     QFile desktopList(home() + QStringLiteral("/.local/share/recently-used.xbel"));
     ASSERT_TRUE(desktopList.open(QIODevice::ReadOnly));

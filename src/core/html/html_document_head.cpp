@@ -1,16 +1,17 @@
 #include "core/html/html_document_head.h"
 
+#include "core/html/html_head_lines.h"
 #include "core/settings/settings_file.h"
 
 #include <QStringList>
 
-QString HtmlDocumentHead(const QString& version, const QString& author, const QDateTime& now) {
+QString HtmlDocumentHead(const QString& version, const QString& author, const QDateTime& now,
+                         const QString& charset) {
     const QStringList lines{
         QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Final//EN\">"),
         QStringLiteral("<HTML>"),
         QStringLiteral(" <HEAD>"),
-        QStringLiteral(
-            "  <META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1250\">"),
+        QStringLiteral("  ") + ContentTypeMeta(charset),
         QStringLiteral("  <META NAME=\"GENERATOR\" CONTENT=\"Halvereths TARvel Qor v%1\">")
             .arg(version),
         QStringLiteral("  <META NAME=\"AUTHOR\" CONTENT=\"%1\">").arg(author),

@@ -13,6 +13,11 @@ QString namedMeta(const QString& name, const QString& content) {
 
 } // namespace
 
+QString ContentTypeMeta(const QString& charset) {
+    return u"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset="_s + charset +
+           u"\">"_s;
+}
+
 QString WithDocumentType(const QString& line, const QString& text) {
     return line + u"\r\n"_s + text;
 }

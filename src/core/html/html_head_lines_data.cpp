@@ -11,16 +11,16 @@ QStringList DocumentTypeLines() {
     };
 }
 
-QStringList MetaSampleLines() {
+QStringList MetaSampleLines(const QString& charset) {
     return {
         u"<META HTTP-EQUIV=\"CONTENT-LANGUAGE\" CONTENT=\"cz\">"_s,
-        u"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1250\">"_s,
+        ContentTypeMeta(charset),
         u"<META HTTP-EQUIV=\"Description\" CONTENT=\"Popiska\">"_s,
         u"<META HTTP-EQUIV=\"Expires\" CONTENT=\"Wed,06 Aug 1997 12:34:56 GMT\">"_s,
         u"<META HTTP-EQUIV=\"Keywords\" CONTENT=\"KlíčovéSlovo1, KlíčovéSlovo2, ...\">"_s,
         u"<META HTTP-EQUIV=\"pragma\" CONTENT=\"no-cache\">"_s,
         u"<META HTTP-EQUIV=\"Refresh\" CONTENT=\"1; URL=http://www.example.com/index.php\">"_s,
-        u"<META CHARSET=\"windows-1250\">"_s,
+        u"<META CHARSET=\""_s + charset + u"\">"_s,
         u"<META NAME=\"CLASSIFICATION\" CONTENT=\"Entertainment\">"_s,
         u"<META NAME=\"COPYRIGHT\" CONTENT=\"All rights reserved.\">"_s,
         u"<META NAME=\"DISTRIBUTION\" CONTENT=\"WORLD\">"_s,

@@ -1,6 +1,6 @@
 #include "core/settings/settings_file.h"
 
-#include "core/text/ansi_code_page.h"
+#include "core/text/stored_text.h"
 
 #include <QLocale>
 #include <QtEndian>
@@ -58,7 +58,7 @@ public:
     void field(bool value) { AppendLittleEndian(m_bytes, value ? kTrue : kFalse); }
     void field(quint8 value) { m_bytes.append(static_cast<char>(value)); }
     void field(const QString& value) {
-        const QByteArray text = EncodeAnsi(value).left(kMaxStringBytes);
+        const QByteArray text = EncodeStoredText(value, kMaxStringBytes);
         AppendLittleEndian(m_bytes, static_cast<quint16>(text.size()));
         m_bytes.append(text);
     }
@@ -90,7 +90,7 @@ public:
             m_failed = true;
             return;
         }
-        value = DecodeAnsi(m_bytes.mid(m_pos, length));
+        value = DecodeStoredText(m_bytes.mid(m_pos, length));
         m_pos += length;
     }
 

@@ -9,8 +9,9 @@
 // The record as stored in "tarvel.ini": the fields one after the other in
 // record order, little-endian, no header. A Long is 4 bytes, a Boolean a
 // 16-bit -1 or 0, the Byte 1 byte, a String a 16-bit unsigned length followed
-// by that many Windows-1250 bytes. With all strings empty it is 89 bytes.
-// A string longer than 65535 bytes is cut to 65535.
+// by that many bytes of text (EncodeStoredText: Windows-1250 for a text the
+// code page holds, else the UTF-8 mark and UTF-8). With all strings empty it
+// is 89 bytes. A string longer than 65535 bytes is cut to 65535.
 [[nodiscard]] QByteArray EncodeSettings(const SettingsRecord& settings);
 
 // Reads the record from the first byte. A field that is not there whole, and

@@ -74,7 +74,7 @@ QString ComplementCodes(const QString& text) {
     QChar* out = result.data();
     for (const QChar c : text) {
         const int code = Asc(c);
-        *out++ = Chr(code == 0 ? 0 : 256 - code);
+        *out++ = IsAnsiChar(c) ? Chr(code == 0 ? 0 : 256 - code) : c;
     }
     return result;
 }

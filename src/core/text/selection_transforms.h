@@ -23,5 +23,5 @@
 [[nodiscard]] QString NumberLines(const QString& text);
 
 // Every code c becomes 256 - c, and 0 stays 0, so the transform is its own
-// inverse on every character of the code page.
+// inverse; a character beyond the code page has no code and stays.
 [[nodiscard]] QString ComplementCodes(const QString& text);

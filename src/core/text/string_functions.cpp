@@ -66,20 +66,31 @@ const std::array<bool, 256>& CensoredLetters() {
 const QString HexDigits = QStringLiteral("0123456789ABCDEF");
 
 // Every code of the text in digits of base, each left-padded to width, the
-// groups joined by blanks.
+// groups joined by blanks. A character beyond the code page has no code and
+// is a group of its own, as it is; the two halves of a surrogate pair stay
+// one group.
 QString TextToCodes(const QString& text, int base, int width) {
-    if (text.isEmpty())
-        return {};
-    QString result(text.size() * (width + 1) - 1, Blank);
-    QChar* out = result.data();
-    for (const QChar c : text) {
+    // No character takes more than a group and its blank.
+    QString result(text.size() * (width + 1), Qt::Uninitialized);
+    QChar* const start = result.data();
+    QChar* out = start;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool secondHalf = c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate();
+        if (i > 0 && !secondHalf)
+            *out++ = Blank;
+        if (!IsAnsiChar(c)) {
+            *out++ = c;
+            continue;
+        }
         int code = Asc(c);
         for (int digit = width - 1; digit >= 0; --digit) {
             out[digit] = HexDigits.at(code % base);
             code /= base;
         }
-        out += width + 1;
+        out += width;
     }
+    result.truncate(out - start);
     return result;
 }
 
@@ -115,8 +126,19 @@ QString CodesToText(const QString& codes, int width, int (*value)(QStringView)) 
     digits.remove(Blank);
     QString text;
     text.reserve(digits.size() / width + 1);
-    for (qsizetype start = 0; start < digits.size(); start += width)
-        text += CodeChar(value(QStringView(digits).mid(start, width)));
+    for (qsizetype start = 0; start < digits.size();) {
+        // A character beyond the code page is no digit of any code: it
+        // stands for itself and ends the group before it.
+        if (!IsAnsiChar(digits.at(start))) {
+            text += digits.at(start++);
+            continue;
+        }
+        qsizetype end = start + 1;
+        while (end < digits.size() && end - start < width && IsAnsiChar(digits.at(end)))
+            ++end;
+        text += CodeChar(value(QStringView(digits).sliced(start, end - start)));
+        start = end;
+    }
     const qsizetype firstKept =
         std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != Blank; }) -
         text.cbegin();

@@ -22,7 +22,8 @@
 [[nodiscard]] QString CensorText(const QString& text);
 
 // Each code as two upper-case hexadecimal digits, groups joined by blanks:
-// "abc" gives "61 62 63".
+// "abc" gives "61 62 63". A character beyond the code page has no code and
+// is a group as it is: "a→b" gives "61 → 62", which decodes back whole.
 [[nodiscard]] QString TextToHexCodes(const QString& text);
 // Each code as three decimal digits, groups joined by blanks: "abc" gives
 // "097 098 099".
@@ -31,7 +32,8 @@
 // Blanks removed, the rest read two characters at a time (a last single
 // character is a group of its own), each group by the hexadecimal digits it
 // opens with (none reads 0) as the code of a character; leading blanks of the
-// result trimmed. Any text decodes: "4G" reads 4.
+// result trimmed. Any text decodes: "4G" reads 4. A character beyond the code
+// page ends the group before it and stays as it is.
 [[nodiscard]] QString HexCodesToText(const QString& codes);
 // The same with groups of three characters, each read by the decimal number
 // it opens with (sign and fraction included, rounded; none reads 0). A value

@@ -29,7 +29,7 @@ CodeCounts CountCodes(const QString& text) {
     CodeCounts counts{};
     for (const QChar c : text) {
         const int code = Asc(c);
-        if (code != 0)
+        if (code != 0 && IsAnsiChar(c))
             ++counts[code];
     }
     return counts;

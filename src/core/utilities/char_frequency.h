@@ -11,6 +11,8 @@
 // How often each character code of the ANSI code page occurs in a text.
 // Index k holds the count of code k; code 0 (which no text of the editor
 // holds) is never counted, and code 256 exists only as the graph's last point.
+// A character beyond the code page has no code and is left out, never
+// counted as the "?" a code page writes for it.
 using CodeCounts = std::array<int, 257>;
 
 [[nodiscard]] CodeCounts CountCodes(const QString& text);

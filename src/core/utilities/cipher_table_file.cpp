@@ -1,6 +1,6 @@
 #include "core/utilities/cipher_table_file.h"
 
-#include "core/text/ansi_code_page.h"
+#include "core/text/stored_text.h"
 
 #include <QtEndian>
 
@@ -16,7 +16,7 @@ namespace {
 }
 
 void AppendText(QByteArray& bytes, const QString& text) {
-    const QByteArray encoded = EncodeAnsi(text).left(LongestCipherTableText);
+    const QByteArray encoded = EncodeStoredText(text, LongestCipherTableText);
     const auto length = static_cast<quint16>(encoded.size());
     bytes.append(static_cast<char>(length & 0xFF));
     bytes.append(static_cast<char>(length >> 8));
@@ -34,7 +34,7 @@ public:
         const qsizetype length = qFromLittleEndian<quint16>(m_bytes.constData() + m_at);
         if (m_at + 2 + length > m_bytes.size())
             return std::nullopt;
-        const QString read = DecodeAnsi(m_bytes.mid(m_at + 2, length));
+        const QString read = DecodeStoredText(m_bytes.mid(m_at + 2, length));
         m_at += 2 + length;
         return read;
     }

@@ -9,8 +9,9 @@
 // The cipher-table file "*.rqt": the table as one record, little-endian, with
 // no header. The 29 codes, then the depth in one byte, then the one letters,
 // the zero letters and the note; each text is a 16-bit length followed by
-// its Windows-1250 bytes. A table of depth d with an n-byte note takes
-// 29 x (2 + d) + 33 + n bytes.
+// its bytes (EncodeStoredText: Windows-1250 for a text the code page holds,
+// so a note in any script comes back whole). A table of depth d with an
+// n-byte note takes 29 x (2 + d) + 33 + n bytes.
 
 // The file filter of the table dialogs.
 inline const QString CipherTableFilter =

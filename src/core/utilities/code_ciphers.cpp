@@ -29,8 +29,9 @@ QString RotateCharBits(const QString& text, int bits) {
     const int left = (bits % 8 + 8) % 8;
     QString result(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int code = Asc(text.at(i));
-        result[i] = Chr(((code << left) | (code >> (8 - left))) & 0xFF);
+        const QChar c = text.at(i);
+        const int code = Asc(c);
+        result[i] = IsAnsiChar(c) ? Chr(((code << left) | (code >> (8 - left))) & 0xFF) : c;
     }
     return result;
 }
@@ -42,11 +43,15 @@ QString KeyedStream(const QString& text, double key) {
     QString result(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int streamByte = static_cast<int>(std::floor(stream.draw() * 254 + 1));
-        const int code = Asc(text.at(i));
+        const QChar c = text.at(i);
+        const int code = Asc(c);
         // A code equal to its stream byte, and a NUL, stay as they are: XOR
         // would make the one a NUL and the other the stream byte, which the
-        // second pass could not tell from the first.
-        result[i] = code == streamByte || code == 0 ? text.at(i) : Chr(code ^ streamByte);
+        // second pass could not tell from the first. A character beyond the
+        // code page has no code and stays too; it still takes its stream
+        // byte, so the codes after it meet the same stream both ways.
+        const bool stays = code == streamByte || code == 0 || !IsAnsiChar(c);
+        result[i] = stays ? c : Chr(code ^ streamByte);
     }
     return result;
 }

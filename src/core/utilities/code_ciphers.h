@@ -5,7 +5,9 @@
 #include <QString>
 
 // Ciphers over the characters' codes in the program's code page. Their
-// results may hold any code from 1 to 255, control codes included.
+// results may hold any code from 1 to 255, control codes included. A
+// character beyond the code page has no code and passes as it is, so it
+// comes back from deciphering as it went in.
 
 // Every character's 8-bit code rotated left by bits (taken modulo 8), so a
 // rotation by k is undone by one by 8 - k.

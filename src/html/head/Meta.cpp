@@ -2,6 +2,7 @@
 
 #include "core/html/html_head_lines.h"
 #include "core/settings/app_version.h"
+#include "html/page/html_page_head.h"
 #include "platform/named_control.h"
 #include "shell/ProgramState.h"
 
@@ -20,7 +21,7 @@ Meta::Meta(QWidget* owner) : HtmlDialog(owner) {
     MakeEditable(m_combo1);
     // What the user types is inserted, never added to the list.
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
-    m_combo1->addItems(MetaSampleLines());
+    m_combo1->addItems(MetaSampleLines(CurrentCharset()));
     // Made once per load: a later change of the settings shows only after
     // the window has been closed and opened again.
     const SettingsRecord& settings = Program().Settings;
@@ -38,6 +39,20 @@ Meta::Meta(QWidget* owner) : HtmlDialog(owner) {
     layout->addWidget(m_combo1);
     layout->addLayout(makeButtonRow());
     withoutDefaultButton();
+}
+
+void Meta::showEvent(QShowEvent* event) {
+    // Another document, in another encoding, may be current since the last
+    // showing. A sample shown as chosen follows; a text typed stays.
+    const QStringList samples = MetaSampleLines(CurrentCharset());
+    const QString shown = m_combo1->currentText();
+    const int chosen = m_combo1->currentIndex();
+    const bool asChosen =
+        chosen >= 0 && chosen < samples.size() && shown == m_combo1->itemText(chosen);
+    for (int i = 0; i < samples.size(); ++i)
+        m_combo1->setItemText(i, samples.at(i));
+    m_combo1->setEditText(asChosen ? samples.at(chosen) : shown);
+    HtmlDialog::showEvent(event);
 }
 
 void Meta::confirm() {

@@ -2,6 +2,7 @@
 
 #include "core/html/html_document_head.h"
 #include "core/settings/app_version.h"
+#include "core/text/document_encoding.h"
 #include "core/text/editor_procedures.h"
 #include "core/text/editor_surface.h"
 #include "shell/ProgramState.h"
@@ -9,9 +10,13 @@
 
 #include <QDateTime>
 
+QString CurrentCharset() {
+    return CharsetName(Program().CurrentEncoding);
+}
+
 QString HtmlDocumentHead() {
     return HtmlDocumentHead(AppVersionText(), Program().Settings.UserName,
-                            QDateTime::currentDateTime());
+                            QDateTime::currentDateTime(), CurrentCharset());
 }
 
 void WritePageAround(const std::function<NewPage(const QString& oldText)>& build) {

@@ -6,8 +6,13 @@
 #include <functional>
 
 // The head of every whole page the program writes, for this program, its
-// user and the present moment. HEAD is left open for the caller.
+// user, the present moment and the charset of the current document. HEAD is
+// left open for the caller.
 [[nodiscard]] QString HtmlDocumentHead();
+
+// The charset a page in the current document names: the encoding the
+// document is saved in ("windows-1250", "utf-8").
+[[nodiscard]] QString CurrentCharset();
 
 // Replaces the whole document by the page built around its text, as one
 // edit, and selects the part of the page the builder names.

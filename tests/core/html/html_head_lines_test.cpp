@@ -39,8 +39,8 @@ TEST(HtmlHeadLines, SettingsLinesTakeNameAndAddressAsTheyAre) {
             << c.user.toStdString();
 }
 
-TEST(HtmlHeadLines, SamplesAreSixteenMetaTags) {
-    const QStringList samples = MetaSampleLines();
+TEST(HtmlHeadLines, SamplesAreSixteenMetaTagsNamingTheDocumentsCharset) {
+    const QStringList samples = MetaSampleLines(u"utf-8"_s);
     ASSERT_EQ(samples.size(), 16);
     for (const QString& sample : samples) {
         EXPECT_TRUE(sample.startsWith(u"<META "_s)) << sample.toStdString();
@@ -48,6 +48,10 @@ TEST(HtmlHeadLines, SamplesAreSixteenMetaTags) {
     }
     EXPECT_TRUE(samples.at(6).contains(u"CONTENT=\"1; URL=http"_s));
     EXPECT_TRUE(samples.at(6).endsWith(u"/index.php\">"_s));
+    EXPECT_EQ(samples.at(1),
+              u"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">"_s);
+    EXPECT_EQ(samples.at(7), u"<META CHARSET=\"utf-8\">"_s);
+    EXPECT_EQ(MetaSampleLines(u"windows-1250"_s).at(7), u"<META CHARSET=\"windows-1250\">"_s);
 }
 
 } // namespace

@@ -20,8 +20,9 @@ protected:
         Rnd().seed(30);
     }
 
-    SampleInputs inputs{HtmlDocumentHead(u"1.0.0b CZ"_s, u"Jan"_s, AfternoonInMarch), u"Jan"_s,
-                        u"jan@example.cz"_s, RandomSentence, RandomParagraph};
+    SampleInputs inputs{
+        HtmlDocumentHead(u"1.0.0b CZ"_s, u"Jan"_s, AfternoonInMarch, u"windows-1250"_s), u"Jan"_s,
+        u"jan@example.cz"_s, RandomSentence, RandomParagraph};
 
     [[nodiscard]] QString build(QStringView key) const {
         const SampleRow* row = SampleRowOf(key);

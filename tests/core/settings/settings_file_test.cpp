@@ -166,6 +166,35 @@ TEST(SettingsFile, OverlongStringIsCutTo65535Bytes) {
     EXPECT_EQ(back.AutosaveMode, r.AutosaveMode);
 }
 
+// A path the code page holds keeps a byte per character; any other comes
+// back whole as the UTF-8 mark and UTF-8 in the same field, and so does a
+// text whose Windows-1250 bytes would read as such a field.
+TEST(SettingsFile, RecentPathInAnyScriptComesBackWhole) {
+    const std::pair<QString, const char*> cases[] = {
+        {u"/home/šárka/a.txt"_s, "2f686f6d652f9ae1726b612f612e747874"},
+        {u"/home/иван/отчёт→.txt"_s,
+         "efbbbf2f686f6d652fd0b8d0b2d0b0d0bd2fd0bed182d187d191d182e286922e747874"},
+        {u"/tmp/😀.txt"_s, "efbbbf2f746d702ff09f98802e747874"},
+        {u"ď»żx"_s, "efbbbfc48fc2bbc5bc78"},
+    };
+    for (const auto& [path, hex] : cases) {
+        SettingsRecord r = AllStringsEmpty();
+        r.RecentFiles[0] = path;
+        const QByteArray bytes = EncodeSettings(r);
+        const QByteArray field = QByteArray::fromHex(hex);
+        ASSERT_EQ(bytes.size(), 89 + field.size()) << path.toStdString();
+        EXPECT_EQ(bytes.mid(45, 2 + field.size()).toHex(),
+                  (QByteArray(1, char(field.size())) + '\0' + field).toHex());
+        EXPECT_EQ(DecodeSettings(bytes, Defaults()).RecentFiles[0], path);
+    }
+    // Cut to the field's 65535 bytes, never inside a character of four.
+    SettingsRecord r = Distinct();
+    r.RecentFiles[9] = u"a"_s + u"😀"_s.repeated(20000);
+    const SettingsRecord back = DecodeSettings(EncodeSettings(r), Defaults());
+    EXPECT_EQ(back.RecentFiles[9], u"a"_s + u"😀"_s.repeated(16382));
+    EXPECT_EQ(back.AutosaveMode, r.AutosaveMode);
+}
+
 // The most a reader takes: 16 strings of 65535 bytes and 89 fixed bytes.
 TEST(SettingsFile, LongestFileIsTheRecordWithEveryStringAtItsLongest) {
     SettingsRecord r = Distinct();

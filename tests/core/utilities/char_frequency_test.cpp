@@ -39,14 +39,15 @@ TEST(CharFrequency, RanksByCountThenByCode) {
     EXPECT_EQ(none[0], Row(1, 0, u"0"_s, 1, QString(QChar(1))));
 }
 
-// Code 0 has no counter; every other character counts once by its code, a
-// character outside the code page as "?".
+// Code 0 has no counter; every other character counts once by its code. A
+// character outside the code page has none and is left out, never taken
+// for "?".
 TEST(CharFrequency, CountsEveryCodeButZero) {
-    const CodeCounts counts = CountCodes(u"\0a\u010d?\u4e00 "_s);
+    const CodeCounts counts = CountCodes(u"\0a\u010d?\u4e00→😀 "_s);
     EXPECT_EQ(counts[0], 0);
     EXPECT_EQ(counts[97], 1);
     EXPECT_EQ(counts[0xE8], 1);
-    EXPECT_EQ(counts[63], 2);
+    EXPECT_EQ(counts[63], 1);
     EXPECT_EQ(counts[32], 1);
     EXPECT_EQ(counts[256], 0);
 }

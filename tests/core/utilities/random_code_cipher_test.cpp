@@ -227,8 +227,11 @@ TEST(CipherTableFile, SavedTablesLoadBackExactlyAndTrailingBytesAreIgnored) {
         EXPECT_EQ(*loaded.table, table);
         EXPECT_TRUE(loaded.problem.isEmpty());
     }
-    // A note longer than its 16-bit length field is cut to it.
+    // A note beyond the code page comes back whole; a note longer than its
+    // 16-bit length field is cut to it.
     CipherTable table = CountingTable();
+    table.Note = u"Klíč → 😀 Ж"_s;
+    EXPECT_EQ(DecodeCipherTable(EncodeCipherTable(table)).table.value().Note, table.Note);
     table.Note = QString(70000, u'x');
     const DecodedCipherTable loaded = DecodeCipherTable(EncodeCipherTable(table));
     ASSERT_TRUE(loaded.table.has_value());

@@ -17,6 +17,8 @@ TEST(TypedKeys, OnlyPrintableCharactersAndEnterPass) {
         {Qt::Key_A, Qt::NoModifier, u"a"_s, u"a"_s},
         {Qt::Key_A, Qt::ShiftModifier, u"A"_s, u"A"_s},
         {Qt::Key_Egrave, Qt::NoModifier, u"č"_s, u"č"_s},
+        {Qt::Key_unknown, Qt::NoModifier, u"😀"_s, u"😀"_s},
+        {Qt::Key_unknown, Qt::NoModifier, u"ab"_s, {}},
         {Qt::Key_Space, Qt::NoModifier, u" "_s, u" "_s},
         {Qt::Key_5, Qt::KeypadModifier, u"5"_s, u"5"_s},
         {Qt::Key_Return, Qt::NoModifier, u"\r"_s, u"\r"_s},

@@ -19,8 +19,8 @@ protected:
     QString afterHead(const QString& old) {
         const QString page = confirmOn<Frames>(old, 0, 0);
         // Any moment gives a head of the same length.
-        const QString head =
-            HtmlDocumentHead(AppVersionText(), u"Jan"_s, QDateTime(QDate(2001, 3, 7), QTime()));
+        const QString head = HtmlDocumentHead(
+            AppVersionText(), u"Jan"_s, QDateTime(QDate(2001, 3, 7), QTime()), u"windows-1250"_s);
         EXPECT_TRUE(page.startsWith(head.left(head.indexOf(u"  <META NAME=\"CREATED\""_s))));
         return page.mid(head.size());
     }

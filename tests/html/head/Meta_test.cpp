@@ -26,7 +26,7 @@ TEST_F(MetaWindow, OffersSamplesAndTheSettingsOfItsLoadAndInsertsTheBoxText) {
     Meta& window = open();
     ASSERT_TRUE(window.isVisible());
     const QStringList loaded = MetaSettingsLines(QString(), u"jan@example.cz"_s, AppVersionText());
-    EXPECT_EQ(itemsOf(combo(window)), MetaSampleLines() + loaded);
+    EXPECT_EQ(itemsOf(combo(window)), MetaSampleLines(u"windows-1250"_s) + loaded);
     EXPECT_TRUE(loaded.contains(u"<META NAME=\"AUTHOR\" CONTENT=\"\">"_s));
 
     // Enter does not confirm; Ok before any choice inserts the prompt itself.
@@ -47,6 +47,10 @@ TEST_F(MetaWindow, OffersSamplesAndTheSettingsOfItsLoadAndInsertsTheBoxText) {
     click(window, u"Command1"_s);
     EXPECT_EQ(form.surface().text(), u"<META \"vlastní\">"_s);
     EXPECT_EQ(combo(window)->count(), 20);
+
+    // Shown again over a UTF-8 document, its samples name that charset.
+    Program().CurrentEncoding = DocumentEncoding::Utf8;
+    EXPECT_EQ(itemsOf(combo(open())).mid(0, 16), MetaSampleLines(u"utf-8"_s));
 
     // Closed from its title bar, it loads again from the settings of now.
     open().close();

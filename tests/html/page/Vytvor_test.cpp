@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +60,11 @@ TEST_F(VytvorWindow, OpensWithABlackLabelBesideAWhiteBoxAndSomeControlsGreyed) {
 
 TEST_F(VytvorWindow, OkPutsTheOldTextInsideTheBodyAndSelectsIt) {
     Program().Settings.UserName = u"Jan"_s;
-    for (const QString& old : {u""_s, u"první\r\ndruhý\nLF\r\n"_s}) {
+    const std::tuple<QString, DocumentEncoding, QString> documents[] = {
+        {u""_s, DocumentEncoding::Windows1250, u"windows-1250"_s},
+        {u"první\r\ndruhý\nLF\r\n"_s, DocumentEncoding::Utf8, u"utf-8"_s}};
+    for (const auto& [old, encoding, charset] : documents) {
+        Program().CurrentEncoding = encoding;
         select(old, 0, 0);
         window.showModeless();
         const QDateTime before = QDateTime::currentDateTime();
@@ -69,8 +74,8 @@ TEST_F(VytvorWindow, OkPutsTheOldTextInsideTheBodyAndSelectsIt) {
         const QString rest = u"  <TITLE>Stránka </TITLE>\r\n </HEAD>\r\n <BODY>\r\n"_s;
         const QString end = u"\r\n\r\n </BODY>\r\n</HTML>"_s;
         const QString page = form.surface().text();
-        const QString headBefore = HtmlDocumentHead(AppVersionText(), u"Jan"_s, before);
-        const QString headAfter = HtmlDocumentHead(AppVersionText(), u"Jan"_s, after);
+        const QString headBefore = HtmlDocumentHead(AppVersionText(), u"Jan"_s, before, charset);
+        const QString headAfter = HtmlDocumentHead(AppVersionText(), u"Jan"_s, after, charset);
         EXPECT_TRUE(page == headBefore + rest + old + end || page == headAfter + rest + old + end)
             << page.toStdString();
         EXPECT_EQ(form.surface().selStart(), headBefore.size() + rest.size());
