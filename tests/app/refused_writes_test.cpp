@@ -29,7 +29,12 @@ namespace {
 
 class RefusedWrites : public WholeProgram {
 protected:
-    RefusedWrites() { Program().AppFolder = folder.path() + u"/"_s; }
+    RefusedWrites() {
+        Program().AppFolder = folder.path() + u"/"_s;
+        // Where a refused text would be kept: no folder of the user's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+    }
+    ~RefusedWrites() override { qunsetenv("XDG_DATA_HOME"); }
 
     [[nodiscard]] QString path(const QString& name) const { return folder.filePath(name); }
 

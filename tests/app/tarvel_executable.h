@@ -33,6 +33,13 @@ protected:
         // A home of its own, so the desktop's lists of the user are not touched.
         environment.insert(QStringLiteral("HOME"), home());
         environment.remove(QStringLiteral("XDG_DATA_HOME"));
+        if (!preload.isEmpty()) {
+            environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+            // The sanitizers' runtime would refuse to come after it.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                   QStringLiteral(":verify_asan_link_order=0"));
+        }
         copy.setProcessEnvironment(environment);
         copy.setWorkingDirectory(workingFolder);
         copy.start(program, arguments);
@@ -63,5 +70,6 @@ protected:
 
     QTemporaryDir folder;
     QString program;
+    QString preload; // a library the program is started with
     QProcess tarvel;
 };

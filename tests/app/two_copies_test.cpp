@@ -2,11 +2,13 @@
 // okno" starts the second, both restore the same exit-autosave files and both
 // write them at their ends: neither may undo what the other kept. A copy
 // opens a file given on its command line into tab 1, which changes that tab.
-// The lock they take turns by may be held elsewhere past their wait.
+// The lock they take turns by may be held elsewhere past their wait, and
+// their folder may take no new files.
 #include "app/program_commands.h"
 #include "app/tarvel_executable.h"
 #include "core/files/file_io.h"
 #include "core/files/shared_files_lock.h"
+#include "core/plain_user.h"
 #include "core/text/ansi_code_page.h"
 #include "platform/surface/RichEditSurface.h"
 #include "platform/testing/test_platform.h"
@@ -15,7 +17,10 @@
 #include "shell/main_window/MainForm.h"
 #include "shell/start/main_procedure.h"
 
+#include "core/files/folder_files.h"
+
 #include <sys/file.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,37 +33,75 @@ QByteArray bytesOf(const QString& path) {
     return QFile::exists(path) ? ReadWholeFile(path) : None;
 }
 
+struct Ending {
+    const char* ending;
+    bool secondChanges = true;
+    bool together = false;
+    bool lockHeldElsewhere = false;
+    bool readOnlyFolder = false; // and run by a user who may not write it
+    int copies = 2;
+};
+
 class TwoCopies : public TarvelExecutable {
 protected:
-    // Both copies restore the same last session and run until each has done
+    // This process reads the same data folder as the copies.
+    TwoCopies() { qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome())); }
+    ~TwoCopies() override { qunsetenv("XDG_DATA_HOME"); }
+
+    // The copies restore the same last session and run until each has done
     // so; then the first ends, then the second, or both at one moment as a
     // logout ends them.
-    void runBoth(bool secondChanges, bool together, bool lockHeldElsewhere) {
-        WriteFileAtomically(tab1, "tab 1 text");
-        QFile::remove(tab1 + u".bak"_s);
+    void runBoth(const Ending& e) {
         QFile lock(folder.filePath(SharedFilesLock::FileName));
-        if (lockHeldElsewhere) {
+        if (e.lockHeldElsewhere) {
             ASSERT_TRUE(lock.open(QIODevice::WriteOnly) && ::flock(lock.handle(), LOCK_EX) == 0);
         }
         std::array<QProcess, 2> copies;
-        for (int copy = 0; copy < 2; ++copy) {
+        for (int copy = 0; copy < e.copies; ++copy) {
             const QString opened = folder.filePath(u"copy%1.txt"_s.arg(copy));
             WriteFileAtomically(opened, TextOf[copy]);
-            start(copies.at(copy), {copy == 0 || secondChanges ? opened : u"-NOMSG"_s});
-            ASSERT_TRUE(copies.at(copy).waitForStarted(10000));
-        }
-        EXPECT_FALSE(copies.at(1).waitForFinished(2000));
-        for (QProcess& copy : copies) {
-            ASSERT_EQ(copy.state(), QProcess::Running);
-            copy.terminate();
-            if (!together) {
-                ASSERT_TRUE(copy.waitForFinished(10000));
+            if (e.readOnlyFolder) {
+                copies.at(copy).setChildProcessModifier([] {
+                    if (setgid(65534) != 0 || setuid(65534) != 0)
+                        _exit(1);
+                });
             }
         }
-        for (QProcess& copy : copies) {
-            ASSERT_TRUE(copy.state() == QProcess::NotRunning || copy.waitForFinished(10000));
-            EXPECT_EQ(copy.exitCode(), 0);
+        if (e.readOnlyFolder) {
+            for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+                const QString file = folder.filePath(name);
+                ASSERT_TRUE(
+                    QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOther));
+            }
+            // The user's data folder is the user's to write.
+            ASSERT_TRUE(QDir().mkpath(dataHome() + u"/tarvel-qor"_s));
+            for (const QString& below : {u""_s, u"/.local"_s, u"/.local/share"_s})
+                ASSERT_TRUE(OpenToEveryone(home() + below));
+            ASSERT_EQ(::chmod(QFile::encodeName(dataHome() + u"/tarvel-qor"_s).constData(), 0777),
+                      0);
+            ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
         }
+        for (int copy = 0; copy < e.copies; ++copy) {
+            const QString opened = folder.filePath(u"copy%1.txt"_s.arg(copy));
+            start(copies.at(copy), {copy == 0 || e.secondChanges ? opened : u"-NOMSG"_s});
+            ASSERT_TRUE(copies.at(copy).waitForStarted(10000));
+        }
+        EXPECT_FALSE(copies.at(e.copies - 1).waitForFinished(2000));
+        for (int copy = 0; copy < e.copies; ++copy) {
+            ASSERT_EQ(copies.at(copy).state(), QProcess::Running);
+            copies.at(copy).terminate();
+            if (!e.together) {
+                ASSERT_TRUE(copies.at(copy).waitForFinished(10000));
+            }
+        }
+        for (int copy = 0; copy < e.copies; ++copy) {
+            QProcess& done = copies.at(copy);
+            ASSERT_TRUE(done.state() == QProcess::NotRunning || done.waitForFinished(10000));
+            EXPECT_EQ(done.exitCode(), 0);
+            const QByteArray told = done.readAllStandardError();
+            EXPECT_FALSE(told.contains("Vyskytla se chyba")) << told.toStdString();
+        }
+        ASSERT_TRUE(OpenToEveryone(folder.path()));
     }
 
     // The next start, in this process, restores tab 1 from its file; the
@@ -78,30 +121,34 @@ protected:
         return notice;
     }
 
+    [[nodiscard]] QString dataHome() const { return home() + u"/.local/share"_s; }
+
     const QString tab1 = folder.filePath(u"autosave_tarvel_qor1.txt"_s);
+    const QString toldBefore = u"Tentýž soubor změnilo více oken programu zároveň. Platí obsah z "
+                               "okna zavřeného dříve, obsah z okna zavřeného později byl uschován "
+                               "jako:\r\n"_s;
     TestPlatform platform;
 };
 
 TEST_F(TwoCopies, NeitherUndoesTheOthersTabAndTextsBothChangedAreKeptAndTold) {
-    const QString keptAside = tab1 + u".bak"_s;
-    const QString note = folder.filePath(u"autosave_tarvel_qor_uschovano.txt"_s);
-    const QString told = u"Tentýž soubor změnilo více oken programu zároveň. Platí obsah z okna "
-                         "zavřeného dříve, obsah z okna zavřeného později byl uschován "
-                         "jako:\r\nZáložka 1: "_s +
-                         keptAside;
-    const struct {
-        const char* ending;
-        bool secondChanges;
-        bool together;
-        bool lockHeldElsewhere = false;
-    } endings[] = {{"the first changes tab 1", false, false},
-                   {"both change tab 1", true, false},
-                   {"both change tab 1 and end together", true, true},
-                   {"the first changes tab 1, past the lock's wait", false, true, true},
-                   {"both change tab 1, past the lock's wait", true, true, true}};
-    for (const auto& ending : endings) {
+    const Ending endings[] = {{"the first changes tab 1", false, false},
+                              {"both change tab 1", true, false},
+                              {"both change tab 1 and end together", true, true},
+                              {"the first changes tab 1, past the lock's wait", false, true, true},
+                              {"both change tab 1, past the lock's wait", true, true, true},
+                              {.ending = "both change tab 1 in a folder that takes no new files",
+                               .readOnlyFolder = true}};
+    for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.ending);
-        runBoth(ending.secondChanges, ending.together, ending.lockHeldElsewhere);
+        // What the program folder cannot keep, the user's data folder does.
+        const QString keptIn =
+            ending.readOnlyFolder ? dataHome() + u"/tarvel-qor/"_s : folder.path() + u"/"_s;
+        const QString keptAside = keptIn + u"autosave_tarvel_qor1.txt.bak"_s;
+        const QString note = keptIn + u"autosave_tarvel_qor_uschovano.txt"_s;
+        WriteFileAtomically(tab1, "tab 1 text");
+        QFile::remove(tab1 + u".bak"_s);
+        QFile::remove(keptAside);
+        runBoth(ending);
 
         // Ended together, either copy may end first.
         const QByteArray written = ReadWholeFile(tab1);
@@ -111,9 +158,64 @@ TEST_F(TwoCopies, NeitherUndoesTheOthersTabAndTextsBothChangedAreKeptAndTold) {
                   ending.secondChanges ? TextOf[firstEndedFirst ? 1 : 0] : None);
         EXPECT_EQ(bytesOf(note),
                   ending.secondChanges ? (u"Záložka 1: "_s + keptAside + u"\n"_s).toUtf8() : None);
-        EXPECT_EQ(nextStartsNotice(), ending.secondChanges ? told : QString());
+        // Nothing else is kept aside (the settings never are) or left behind.
+        EXPECT_EQ(QDir(folder.path()).entryList({u"*.bak*"_s, u"*.??????"_s}, QDir::Files),
+                  keptIn == folder.path() + u"/"_s && ending.secondChanges
+                      ? QStringList{u"autosave_tarvel_qor1.txt.bak"_s}
+                      : QStringList{});
+        EXPECT_EQ(nextStartsNotice(),
+                  ending.secondChanges ? toldBefore + u"Záložka 1: "_s + keptAside : QString());
         EXPECT_FALSE(QFile::exists(note));
     }
+}
+
+// FAT, exFAT and many FUSE and network disks can neither swap nor link
+// files: the exit still makes the missing files and writes the changed one;
+// only past the lock's wait is a change kept aside, and told.
+TEST_F(TwoCopies, OnADiskThatCannotSwapOrLinkTheExitMakesTheFilesAndLosesNoChange) {
+    preload = QString::fromUtf8(REFUSE_SWAP_LINK);
+    for (const bool lockHeldElsewhere : {false, true}) {
+        for (const bool tab1Existed : {false, true}) {
+            SCOPED_TRACE(std::to_string(lockHeldElsewhere) + std::to_string(tab1Existed));
+            for (const QString& name : QDir(folder.path()).entryList({u"autosave*"_s, u"*.rqc"_s}))
+                QFile::remove(folder.filePath(name));
+            if (tab1Existed)
+                WriteFileAtomically(tab1, "tab 1 text");
+            runBoth({.ending = "", .lockHeldElsewhere = lockHeldElsewhere, .copies = 1});
+
+            const bool keptAside = tab1Existed && lockHeldElsewhere;
+            EXPECT_EQ(ReadWholeFile(tab1), keptAside ? "tab 1 text" : TextOf[0]);
+            EXPECT_EQ(bytesOf(tab1 + u".bak"_s), keptAside ? TextOf[0] : None);
+            for (const QString& name : {u"autosave_tarvel_qor5.txt"_s, u"default.rqc"_s})
+                EXPECT_TRUE(QFile::exists(folder.filePath(name))) << name.toStdString();
+            EXPECT_EQ(nextStartsNotice(),
+                      keptAside ? toldBefore + u"Záložka 1: "_s + tab1 + u".bak"_s : QString());
+        }
+    }
+}
+
+// A copy killed during its exit leaves the temporary files of its writes:
+// the next start tells what one holds beyond its file, as it tells a text
+// kept aside, and removes the rest. Files named otherwise are not its own.
+TEST_F(TwoCopies, AStartAfterAKilledExitTellsWhatItsTemporaryFilesHoldAndRemovesTheRest) {
+    WriteFileAtomically(tab1, "tab 1 text");
+    const QMap<QString, QByteArray> left = {
+        {u"autosave_tarvel_qor1.txt.k1ll3d"_s, "typed before the kill"},
+        {u"autosave_tarvel_qor1.txt.s4me00"_s, "tab 1 text"},
+        {u"tarvel.ini.a1b2c3"_s, "settings of the killed copy"},
+        {u"autosave_tarvel_qor1.txt.Kill3d"_s, "not a temporary name"},
+        {u"copy0.txt.abcdef"_s, "beside no shared file"}};
+    for (auto file = left.cbegin(); file != left.cend(); ++file)
+        WriteFileAtomically(folder.filePath(file.key()), file.value());
+
+    EXPECT_EQ(nextStartsNotice(), toldBefore + u"Záložka 1: "_s + tab1 + u".bak\r\nNastavení: "_s +
+                                      folder.filePath(u"tarvel.bak.ini"_s));
+    QMap<QString, QByteArray> expected = FolderFiles(folder.path());
+    EXPECT_EQ(expected.take(u"autosave_tarvel_qor1.txt.bak"_s), "typed before the kill");
+    EXPECT_EQ(expected.take(u"tarvel.bak.ini"_s), "settings of the killed copy");
+    EXPECT_EQ(QStringList(expected.keys()),
+              (QStringList{u"autosave_tarvel_qor1.txt"_s, u"autosave_tarvel_qor1.txt.Kill3d"_s,
+                           u"copy0.txt.abcdef"_s, u"tarvel"_s, u"tarvel.ini"_s}));
 }
 
 } // namespace

@@ -56,6 +56,9 @@ constexpr qsizetype ZeroPieceSize = 64 * 1024;
     return (uchar(byte) & 0xC0) == 0xC0;
 }
 
+// The letters of a temporary name's mark.
+constexpr char MarkAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 // The name, cut where needed so that the mark fits in length bytes, then the
 // mark. A cut never splits a UTF-8 character; a name that is no valid UTF-8
 // is cut where the length falls.
@@ -67,10 +70,10 @@ constexpr qsizetype ZeroPieceSize = 64 * 1024;
         --start;
     if (start < name.size() && StartsLongCharacter(name[start]))
         kept = start;
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray temporary = name.left(kept) + '.';
     for (qsizetype i = 0; i < MarkLetters; ++i)
-        temporary += Letters[QRandomGenerator::global()->bounded(int(sizeof(Letters) - 1))];
+        temporary +=
+            MarkAlphabet[QRandomGenerator::global()->bounded(int(sizeof(MarkAlphabet) - 1))];
     return temporary;
 }
 
@@ -293,6 +296,17 @@ QString ReplacingFile::finishBeside() {
     // The caller owns the file now: it is no longer removed at the end.
     m_temporary.clear();
     return beside;
+}
+
+bool IsTemporaryNameOf(const QString& name, const QString& fileName) {
+    if (name.size() != fileName.size() + MarkLength || !name.startsWith(fileName) ||
+        name.at(fileName.size()) != u'.')
+        return false;
+    const QByteArrayView alphabet(MarkAlphabet, qsizetype(sizeof(MarkAlphabet) - 1));
+    for (const QChar letter : name.last(MarkLetters))
+        if (letter.unicode() > 0x7F || !alphabet.contains(char(letter.unicode())))
+            return false;
+    return true;
 }
 
 QString FileBehindLinks(const QString& path) {

@@ -66,6 +66,10 @@ private:
     int m_error = 0;
 };
 
+// Whether name is one that ReplacingFile gives the temporary file of a file
+// named fileName (a name short enough to need no cut).
+[[nodiscard]] bool IsTemporaryNameOf(const QString& name, const QString& fileName);
+
 // The file a chain of links from path ends at, there or not yet; where the
 // chain does not end, the path it was given up at.
 [[nodiscard]] QString FileBehindLinks(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "core/files/file_io.h"
 #include "core/files/replacing_file.h"
+#include "core/files/shared_files_lock.h"
 #include "core/text/program_error.h"
 
 #include <QCryptographicHash>
@@ -48,10 +49,63 @@ constexpr int NameAttempts = 100;
     if (!unsupported(errno))
         return errno;
     // A second name for the file is taken in one step too.
-    if (::link(from.constData(), to.constData()) != 0)
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (!unsupported(errno))
         return errno;
-    ::unlink(from.constData());
-    return 0;
+    // A disk that can neither (FAT, exFAT, many FUSE and network disks)
+    // still makes a file only where none is: the name is claimed empty,
+    // then the file renamed over it.
+    const int claimed = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (claimed < 0)
+        return errno;
+    ::close(claimed);
+    if (::rename(from.constData(), to.constData()) == 0)
+        return 0;
+    const int error = errno;
+    ::unlink(to.constData());
+    return error;
+}
+
+// The file at path, opened to be written in place; closed at the end.
+class FileInPlace {
+public:
+    explicit FileInPlace(const QString& path)
+        : m_descriptor(::open(nativeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK)) {}
+    ~FileInPlace() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    FileInPlace(const FileInPlace&) = delete;
+    FileInPlace& operator=(const FileInPlace&) = delete;
+    [[nodiscard]] int descriptor() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+// In a folder that takes no new files, a file is written in place, as any
+// save there writes it. Every copy that does so first locks the file itself,
+// so the check that nobody wrote it since and the write are one step
+// against the others. A missing file cannot be made there.
+[[nodiscard]] ReplaceOutcome replaceInPlace(const QString& path, const QByteArray& bytes,
+                                            const FileContent& expected, qint64 limit) {
+    if (expected.kind == FileContent::Kind::Missing)
+        return ReplaceOutcome::Unsupported;
+    const FileInPlace file(path);
+    if (file.descriptor() < 0) {
+        if (errno == ENOENT)
+            return ReplaceOutcome::AnotherWrote;
+        throw FileWriteError(path, errno);
+    }
+    if (!LockFileWithin(file.descriptor()))
+        return ReplaceOutcome::Unsupported;
+    if (SharedFileContent(path, limit) != expected)
+        return ReplaceOutcome::AnotherWrote;
+    WriteFileAtomically(path, bytes);
+    return ReplaceOutcome::Replaced;
 }
 
 [[nodiscard]] bool exchange(const QString& one, const QString& other) {
@@ -106,17 +160,13 @@ ExitAutosavePlan PlanExitAutosave(const AutosaveMemory& memory, const FileConten
 
 ReplaceOutcome ReplaceIfStill(const QString& path, const QByteArray& bytes,
                               const FileContent& expected, qint64 limit, bool lockHeld,
-                              QString& keptAside, const std::function<void()>& meanwhile) {
+                              QString& keptAside, const std::function<void()>& meanwhile,
+                              SharedFileKind kind) {
     const QString temporary = writeBeside(path, bytes);
-    // A folder the user may not make files in leaves nothing to swap with
-    // and no room to keep anything aside: the file itself is written, as
-    // any save there writes it.
-    if (temporary.isEmpty()) {
-        WriteFileAtomically(path, bytes);
-        return ReplaceOutcome::Replaced;
-    }
     if (meanwhile)
         meanwhile();
+    if (temporary.isEmpty())
+        return replaceInPlace(path, bytes, expected, limit);
     if (expected.kind == FileContent::Kind::Missing) {
         const int error = moveUnlessTaken(temporary, path);
         if (error == 0)
@@ -150,7 +200,13 @@ ReplaceOutcome ReplaceIfStill(const QString& path, const QByteArray& bytes,
         return ReplaceOutcome::AnotherWrote;
     }
     // A third copy swapped too, or the swap back failed: what the temporary
-    // name holds now is somebody's, and is kept.
+    // name holds now is somebody's. Settings that the swap back put aside
+    // were the latest in place, and take it again; work is kept.
+    if (kind == SharedFileKind::Settings) {
+        if (::rename(nativeName(temporary).constData(), nativeName(path).constData()) != 0)
+            QFile::remove(temporary);
+        return ReplaceOutcome::AnotherWrote;
+    }
     keptAside = MoveAside(temporary, path);
     return ReplaceOutcome::AnotherWrote;
 }

@@ -92,8 +92,9 @@ enum class ReplaceOutcome {
     // Another copy wrote the file after it was read: its content is in the
     // file again, and the bytes are not.
     AnotherWrote,
-    // The folder's disk cannot swap two files in one step, and no lock keeps
-    // other copies out: the file is left as it is.
+    // The file is left as it is: the folder's disk cannot swap two files in
+    // one step and no lock keeps other copies out, or the folder takes no new
+    // files and the file is missing or locked by another copy past the wait.
     Unsupported,
 };
 
@@ -103,21 +104,24 @@ enum class ReplaceOutcome {
 // brought out is compared with expected; if another copy wrote meanwhile,
 // the swap is undone. At every moment each content is in some file. Where
 // the disk cannot swap files, the bytes replace the file only while
-// lockHeld; in a folder the user may not make files in, the file is
-// written as any save writes it there. Content of another copy that the
-// undoing could not put back is kept under a free name beside the file,
-// which keptAside then names. meanwhile runs once the bytes are written,
-// before the swap. Throws ProgramError when the bytes cannot be written.
+// lockHeld; a missing file is made only where none is, on any disk. In a
+// folder the user may not make files in, the file is written in place under
+// a lock on it, once it is seen to hold expected. Work of another copy that
+// the undoing could not put back is kept under a free name beside the file,
+// which keptAside then names; such settings take the file's place again.
+// meanwhile runs once the bytes are written, before the swap. Throws
+// ProgramError when the bytes cannot be written.
 [[nodiscard]] ReplaceOutcome ReplaceIfStill(const QString& path, const QByteArray& bytes,
                                             const FileContent& expected, qint64 limit,
                                             bool lockHeld, QString& keptAside,
-                                            const std::function<void()>& meanwhile = {});
+                                            const std::function<void()>& meanwhile = {},
+                                            SharedFileKind kind = SharedFileKind::Work);
 
 // Moves the file source to a free name beside path, claimed in one step
-// against another copy claiming one too: path's name with ".bak" before
-// extension (which path ends in, or is empty), then ".bak2", ... The name
-// it now has; source itself where no name could be claimed; "" when it
-// could not be moved at all.
+// against another copy claiming one too, on any disk: path's name with
+// ".bak" before extension (which path ends in, or is empty), then ".bak2",
+// ... The name it now has; source itself where no name could be claimed; ""
+// when it could not be moved at all.
 [[nodiscard]] QString MoveAside(const QString& source, const QString& path,
                                 const QString& extension = {});
 

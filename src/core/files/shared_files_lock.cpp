@@ -12,8 +12,6 @@
 
 namespace {
 
-// Far longer than any copy's exit step takes on a healthy disk.
-constexpr auto LongestWait = std::chrono::seconds(3);
 constexpr auto Retry = std::chrono::milliseconds(20);
 
 // The lock file, opened without following a link and without waiting on a
@@ -32,8 +30,10 @@ int openLockFile(const QString& path) {
     return descriptor;
 }
 
-bool lockWithin(int descriptor) {
-    const auto until = std::chrono::steady_clock::now() + LongestWait;
+} // namespace
+
+bool LockFileWithin(int descriptor, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return false;
@@ -44,13 +44,14 @@ bool lockWithin(int descriptor) {
     return true;
 }
 
-} // namespace
-
 const QString SharedFilesLock::FileName = QStringLiteral(".tarvel_qor.lock");
 
-SharedFilesLock::SharedFilesLock(const QString& appFolder)
+SharedFilesLock::SharedFilesLock(const QString& appFolder, std::chrono::milliseconds wait)
     : descriptor(openLockFile(appFolder + FileName)) {
-    if (descriptor >= 0 && !lockWithin(descriptor)) {
+    if (descriptor < 0)
+        descriptor =
+            ::open(QFile::encodeName(appFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0 && !LockFileWithin(descriptor, wait)) {
         ::close(descriptor);
         descriptor = -1;
     }

@@ -154,11 +154,11 @@ void SaveDefaultColorSet(const QString& path) {
         const QByteArray bytes = EncodeColorRuleSet(program.ColorRules);
         const QStringList keptAside =
             WriteSharedFile(path, bytes, ExitContent::Work(FileContent::Of(bytes)),
-                            program.ColorRulesFile, QStringLiteral(".rqc"));
+                            program.ColorRulesFile, ColorRulesExtension);
         program.DefaultColorRulesUnread.reset();
         if (keptAside.isEmpty())
             program.ColorRules.FilePath = path;
-        NoteKeptAside(program.AppFolder, KeptAsideLines(QStringLiteral("Sada barev: "), keptAside));
+        NoteKeptAside(program.AppFolder, KeptAsideLines(ColorRulesLabel, keptAside));
     } catch (const ProgramError& error) {
         ReportError(error);
     }

@@ -8,6 +8,10 @@ class QWidget;
 
 // The file in the program folder that holds the colour rules.
 inline const QString ColorRulesFileName = QStringLiteral("default.rqc");
+// What the note of kept-aside texts calls it, and the extension its kept
+// copies end in.
+inline const QString ColorRulesLabel = QStringLiteral("Sada barev: ");
+inline const QString ColorRulesExtension = QStringLiteral(".rqc");
 
 // The open and save dialogs' filter for rule-set files.
 inline const QString ColorSetFilter = QStringLiteral("Tarvel Qor Definice barev (*.rqc)|*.rqc");

@@ -20,6 +20,10 @@ QString ExitAutosavePath(const QString& appFolder, int tab) {
     return appFolder + QStringLiteral("autosave_tarvel_qor%1.txt").arg(tab);
 }
 
+QString ExitAutosaveLabel(int tab) {
+    return QStringLiteral("Záložka %1: ").arg(tab);
+}
+
 void WriteExitAutosaveFiles(const QString& appFolder, const std::array<QString, 5>& texts,
                             std::array<DocumentSlot, 5>& documents) {
     QStringList keptAside;
@@ -29,7 +33,7 @@ void WriteExitAutosaveFiles(const QString& appFolder, const std::array<QString, 
             const QStringList kept = WriteSharedFile(ExitAutosavePath(appFolder, tab), bytes,
                                                      ExitContent::Work(FileContent::Of(bytes)),
                                                      documents.at(tab - 1).ExitAutosave);
-            keptAside << KeptAsideLines(QStringLiteral("Záložka %1: ").arg(tab), kept);
+            keptAside << KeptAsideLines(ExitAutosaveLabel(tab), kept);
         } catch (const ProgramError& error) {
             ReportError(error);
         }
@@ -42,7 +46,8 @@ void WriteExitAutosaveFiles(const QString& appFolder, const std::array<QString, 
 }
 
 KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
-                                        std::array<DocumentSlot, 5>& documents) {
+                                        std::array<DocumentSlot, 5>& documents,
+                                        const QStringList& leftovers) {
     QStringList tooLarge;
     for (int tab = 1; tab <= DocumentTabs::TabCount; ++tab) {
         const QString path = ExitAutosavePath(appFolder, tab);
@@ -74,13 +79,13 @@ KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
         slot.ExitAutosave.seen = FileContent::Unread();
     }
     try {
-        NoteKeptAside(appFolder, tooLarge);
+        NoteKeptAside(appFolder, tooLarge + leftovers);
     } catch (const ProgramError&) {
         // Told at this start all the same, from the list below.
     }
     const KeptAsideNote note = ReadKeptAsideNote(appFolder);
     KeptAsideTexts keptAside;
-    keptAside.note = note.bytes;
+    keptAside.note = note;
     for (const QString& line : note.lines) {
         if (line.startsWith(TooLargeMark))
             keptAside.tooLarge << line.mid(TooLargeMark.size());
@@ -90,11 +95,14 @@ KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
     for (const QString& line : tooLarge)
         if (!note.lines.contains(line))
             keptAside.tooLarge << line.mid(TooLargeMark.size());
+    for (const QString& line : leftovers)
+        if (!note.lines.contains(line))
+            keptAside.bothChanged << line;
     return keptAside;
 }
 
-void ForgetKeptAside(const QString& appFolder, const KeptAsideTexts& told) {
-    RemoveKeptAsideNote(appFolder, told.note);
+void ForgetKeptAside(const KeptAsideTexts& told) {
+    RemoveKeptAsideNote(told.note);
 }
 
 void RememberStartingTexts(const std::array<QString, 5>& texts,

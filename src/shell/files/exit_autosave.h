@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ProgramState.h"
+#include "shell/files/shared_files.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,9 @@
 // exactly that document's text. Copies of the program started in one folder
 // share them: what each copy last saw in a file is kept in its slot.
 [[nodiscard]] QString ExitAutosavePath(const QString& appFolder, int tab);
+
+// What the note of kept-aside texts calls a tab's file: "Záložka 1: ".
+[[nodiscard]] QString ExitAutosaveLabel(int tab);
 
 // Writes each tab's text (tab 1 first) that this copy changed to its file,
 // unless another copy has written the file since this copy last saw it:
@@ -26,22 +30,25 @@ struct KeptAsideTexts {
     // being overwritten at the next exit.
     QStringList tooLarge;
     // Files that this copy and another both changed: what an earlier exit
-    // kept beside the file the other copy wrote first, each line naming
-    // the file ("Záložka N: ", "Sada barev: ") and the name it was kept as.
+    // kept beside the file the other copy wrote first, or what an exit
+    // killed on its way left; each line naming the file ("Záložka N: ",
+    // "Sada barev: ") and the name it was kept as.
     QStringList bothChanged;
-    // The note these were read from; once they were told, ForgetKeptAside
-    // takes them out of it.
-    QByteArray note;
+    // The notes these were read from; once they were told, ForgetKeptAside
+    // takes them out of them.
+    KeptAsideNote note;
 };
 
 // Reads the files back into the slots' texts, remembering what each held.
 // A file too large to restore is renamed and noted with what earlier exits
-// kept aside, so a start ended before they are told tells them again.
+// kept aside and the lines of leftovers (see KeepLeftoversAside), so a start
+// ended before they are told tells them again.
 [[nodiscard]] KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
-                                                      std::array<DocumentSlot, 5>& documents);
+                                                      std::array<DocumentSlot, 5>& documents,
+                                                      const QStringList& leftovers = {});
 
 // Once told, the texts set aside are no longer noted for the next start.
-void ForgetKeptAside(const QString& appFolder, const KeptAsideTexts& told);
+void ForgetKeptAside(const KeptAsideTexts& told);
 
 // The texts the tabs start with, as restored: as long as a tab's text stays
 // so, this copy has not changed it.

@@ -6,8 +6,13 @@
 #include "core/text/program_error.h"
 #include "shell/files/document_files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <algorithm>
+#include <optional>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -22,21 +27,27 @@ constexpr qint64 LargestKeptAsideNote = 64 * 1024;
 // copies as a user starts can do that.
 constexpr int WriteAttempts = 16;
 
-QString keptAsideNotePath(const QString& appFolder) {
-    return appFolder + QStringLiteral("autosave_tarvel_qor_uschovano.txt");
-}
+const QString KeptAsideNoteName = QStringLiteral("autosave_tarvel_qor_uschovano.txt");
 
 [[nodiscard]] bool sameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-// Appends bytes to the note in one write; true when the note still stood at
-// its name once they were in (a start may take it away meanwhile).
-[[nodiscard]] bool appendToNote(const QString& note, const QByteArray& bytes) {
+// The open file still stands at name: a start taking the note's lines
+// replaces or removes it, holding the note's lock.
+[[nodiscard]] bool standsAt(int descriptor, const QByteArray& name) {
+    struct stat opened {};
+    struct stat standing {};
+    return ::fstat(descriptor, &opened) == 0 && ::stat(name.constData(), &standing) == 0 &&
+           sameFile(opened, standing);
+}
+
+// The note at its name, opened (and made where missing) and locked; -1 where
+// it no longer stood there once locked.
+[[nodiscard]] int openLockedNote(const QString& note, int flags) {
     const QByteArray name = QFile::encodeName(note);
     const int descriptor =
-        ::open(name.constData(),
-               O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+        ::open(name.constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (descriptor < 0)
         throw FileWriteError(note, errno);
     struct stat opened {};
@@ -44,22 +55,79 @@ QString keptAsideNotePath(const QString& appFolder) {
         ::close(descriptor);
         throw NotRegularFileError(note);
     }
-    const ssize_t written = ::write(descriptor, bytes.constData(), size_t(bytes.size()));
-    const int error = written < 0 ? errno : written < bytes.size() ? ENOSPC : 0;
-    const int flushed = error == 0 && ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
+    // A lock held past the wait (a start hung with it) is not waited for.
+    (void)LockFileWithin(descriptor);
+    if (standsAt(descriptor, name))
+        return descriptor;
     ::close(descriptor);
-    if (error != 0 || flushed != 0)
-        throw FileWriteError(note, error != 0 ? error : flushed);
-    struct stat standing {};
-    return ::stat(name.constData(), &standing) == 0 && sameFile(opened, standing);
+    return -1;
 }
 
-// A start that took the note meanwhile may have read it before these bytes
-// were in: they go to the note that stands now as well.
+// Appends bytes to the note in one write, under the note's lock.
 void addToNote(const QString& note, const QByteArray& bytes) {
-    for (int attempt = 0; attempt < WriteAttempts; ++attempt)
-        if (appendToNote(note, bytes))
-            return;
+    for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
+        const int descriptor = openLockedNote(note, O_WRONLY | O_APPEND | O_CREAT);
+        if (descriptor < 0)
+            continue;
+        const ssize_t written = ::write(descriptor, bytes.constData(), size_t(bytes.size()));
+        const int error = written < 0 ? errno : written < bytes.size() ? ENOSPC : 0;
+        const int flushed = error == 0 && ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
+        ::close(descriptor);
+        if (error != 0 || flushed != 0)
+            throw FileWriteError(note, error != 0 ? error : flushed);
+        return;
+    }
+}
+
+// Takes told out of the front of the note, under the note's lock: an exit
+// adding its lines meanwhile waits, then adds them to what stands after.
+void removeFromNote(const QString& note, const QByteArray& told) {
+    int descriptor = -1;
+    try {
+        for (int attempt = 0; attempt < WriteAttempts && descriptor < 0; ++attempt)
+            descriptor = openLockedNote(note, O_WRONLY);
+    } catch (const ProgramError&) {
+        return;
+    }
+    if (descriptor < 0)
+        return;
+    const FileRead read = ReadRegularFile(note, LargestKeptAsideNote);
+    if (read.failure == FileReadFailure::None && read.bytes.startsWith(told)) {
+        const QByteArray rest = read.bytes.mid(told.size());
+        try {
+            // A folder that removes nothing keeps an empty note.
+            if (!rest.isEmpty() || ::unlink(QFile::encodeName(note).constData()) != 0)
+                WriteFileAtomically(note, rest);
+        } catch (const ProgramError&) {
+            // The note stays whole, and is told again at the next start.
+        }
+    }
+    ::close(descriptor);
+}
+
+// Runs write for the program folder, else for the user's data folder; the
+// program folder's failure is told when both fail.
+template <typename Write> auto inProgramOrDataFolder(const QString& appFolder, const Write& write) {
+    try {
+        return write(appFolder);
+    } catch (const ProgramError& failure) {
+        try {
+            if (!QDir().mkpath(KeptAsideFolder()))
+                throw failure;
+            return write(KeptAsideFolder());
+        } catch (const ProgramError&) {
+            throw failure;
+        }
+    }
+}
+
+// Keeps bytes under a free name beside path, else in the user's data folder.
+[[nodiscard]] QString keepAside(const QString& path, const QByteArray& bytes,
+                                const QString& extension) {
+    const QFileInfo file(path);
+    return inProgramOrDataFolder(file.path() + u'/', [&](const QString& folder) {
+        return WriteAside(folder + file.fileName(), bytes, extension);
+    });
 }
 
 } // namespace
@@ -74,7 +142,10 @@ QStringList WriteSharedFile(const QString& path, const QByteArray& bytes,
     // Far enough to tell another copy's document from what this copy saw,
     // even where this copy could not read the file at its start.
     const qint64 limit = std::max({LargestDocumentSize, memory.seen.size, content.bytes.size});
+    const bool changed = content.own != memory.kept;
+    const bool settings = content.kind == SharedFileKind::Settings;
     QStringList keptAside;
+    std::optional<ProgramError> failure;
     for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
         const FileContent onDisk = SharedFileContent(file, limit);
         const ExitAutosavePlan plan = PlanExitAutosave(memory, onDisk, content);
@@ -84,23 +155,52 @@ QStringList WriteSharedFile(const QString& path, const QByteArray& bytes,
         }
         if (plan.step == ExitAutosaveStep::KeepAside)
             break;
-        QString othersKept;
-        const ReplaceOutcome outcome =
-            ReplaceIfStill(file, bytes, onDisk, limit, SharedFilesLock::HeldHere(), othersKept);
-        if (!othersKept.isEmpty())
-            keptAside << othersKept;
-        if (outcome == ReplaceOutcome::Replaced) {
-            memory = plan.after;
-            return keptAside;
-        }
-        // Where the disk cannot swap files and no lock keeps other copies
-        // out, replacing the file could lose another copy's content.
-        if (outcome == ReplaceOutcome::Unsupported)
+        try {
+            // Changed settings are the later exit's, whoever wrote meanwhile.
+            if (settings && changed) {
+                WriteFileAtomically(file, bytes);
+                memory = plan.after;
+                return keptAside;
+            }
+            QString othersKept;
+            const ReplaceOutcome outcome =
+                ReplaceIfStill(file, bytes, onDisk, limit, SharedFilesLock::HeldHere(), othersKept,
+                               {}, content.kind);
+            if (!othersKept.isEmpty())
+                keptAside << othersKept;
+            if (outcome == ReplaceOutcome::Replaced) {
+                memory = plan.after;
+                return keptAside;
+            }
+            // Replacing the file now could lose another copy's content.
+            if (outcome == ReplaceOutcome::Unsupported)
+                break;
+        } catch (const ProgramError& error) {
+            failure = error;
             break;
+        }
     }
-    keptAside.prepend(WriteAside(path, bytes, extension));
+    // Settings this copy did not change, and work it did not change (a
+    // missing file), are no content of this copy's to keep.
+    if (settings || !changed) {
+        if (failure)
+            throw *failure;
+        return keptAside;
+    }
+    try {
+        keptAside.prepend(keepAside(path, bytes, extension));
+    } catch (const ProgramError&) {
+        if (failure)
+            throw *failure;
+        throw;
+    }
     memory = {memory.seen, content.own};
     return keptAside;
+}
+
+QString KeptAsideFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/tarvel-qor/");
 }
 
 QStringList KeptAsideLines(const QString& label, const QStringList& names) {
@@ -113,39 +213,54 @@ QStringList KeptAsideLines(const QString& label, const QStringList& names) {
 void NoteKeptAside(const QString& appFolder, const QStringList& lines) {
     if (lines.isEmpty())
         return;
-    addToNote(keptAsideNotePath(appFolder), (lines.join(u'\n') + u'\n').toUtf8());
+    inProgramOrDataFolder(appFolder, [&](const QString& folder) {
+        addToNote(folder + KeptAsideNoteName, (lines.join(u'\n') + u'\n').toUtf8());
+    });
 }
 
 KeptAsideNote ReadKeptAsideNote(const QString& appFolder) {
-    const FileRead read = ReadRegularFile(keptAsideNotePath(appFolder), LargestKeptAsideNote);
-    if (read.failure != FileReadFailure::None)
-        return {};
-    return {QString::fromUtf8(read.bytes).split(u'\n', Qt::SkipEmptyParts), read.bytes};
+    KeptAsideNote note;
+    for (const QString& folder : {appFolder, KeptAsideFolder()}) {
+        const QString path = folder + KeptAsideNoteName;
+        const FileRead read = ReadRegularFile(path, LargestKeptAsideNote);
+        if (read.failure != FileReadFailure::None || note.bytes.contains(path))
+            continue;
+        note.lines << QString::fromUtf8(read.bytes).split(u'\n', Qt::SkipEmptyParts);
+        note.bytes.insert(path, read.bytes);
+    }
+    return note;
 }
 
-void RemoveKeptAsideNote(const QString& appFolder, const QByteArray& told) {
-    if (told.isEmpty())
-        return;
-    const QString note = keptAsideNotePath(appFolder);
-    // Taken from its name first, so that an exit adding lines now adds them
-    // to a new note, or to this one before it is read below.
-    const QString taken = note + QStringLiteral(".%1").arg(::getpid());
-    const QByteArray takenName = QFile::encodeName(taken);
-    if (::rename(QFile::encodeName(note).constData(), takenName.constData()) != 0)
-        return;
-    const FileRead read = ReadRegularFile(taken, LargestKeptAsideNote);
-    QByteArray rest = read.bytes;
-    if (rest.startsWith(told))
-        rest.remove(0, told.size());
-    try {
-        if (read.failure != FileReadFailure::None)
-            throw NotRegularFileError(taken);
-        if (!rest.isEmpty())
-            addToNote(note, rest);
-        QFile::remove(taken);
-    } catch (const ProgramError&) {
-        // What could not be read or put back stays the note.
-        [[maybe_unused]] const int back =
-            ::rename(takenName.constData(), QFile::encodeName(note).constData());
+void RemoveKeptAsideNote(const KeptAsideNote& told) {
+    for (auto note = told.bytes.cbegin(); note != told.bytes.cend(); ++note)
+        if (!note.value().isEmpty())
+            removeFromNote(note.key(), note.value());
+}
+
+QStringList KeepLeftoversAside(const QString& appFolder, const QList<SharedFile>& files) {
+    // A copy in its exit holds the lock while its temporary files stand.
+    const SharedFilesLock lock(appFolder, std::chrono::milliseconds(0));
+    if (!lock.held())
+        return {};
+    const QStringList names =
+        QDir(appFolder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    QStringList lines;
+    for (const SharedFile& file : files) {
+        const QString fileName = QFileInfo(file.path).fileName();
+        for (const QString& name : names) {
+            if (!IsTemporaryNameOf(name, fileName))
+                continue;
+            const QString leftover = appFolder + name;
+            const FileContent held = SharedFileContent(leftover, AnyFileSize);
+            if (held.kind == FileContent::Kind::Bytes &&
+                held == SharedFileContent(file.path, AnyFileSize)) {
+                QFile::remove(leftover);
+                continue;
+            }
+            const QString kept = MoveAside(leftover, file.path, file.extension);
+            if (!kept.isEmpty())
+                lines << file.label + kept;
+        }
     }
+    return lines;
 }

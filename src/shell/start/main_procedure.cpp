@@ -204,7 +204,19 @@ void tellAboutKeptAside(const KeptAsideTexts& keptAside) {
     notice.icon = MessageBoxIcon::Information;
     (void)Platform().messageBox->show(notice, nullptr);
     if (!Program().Ending)
-        ForgetKeptAside(Program().AppFolder, keptAside);
+        ForgetKeptAside(keptAside);
+}
+
+// The files every copy writes at its exit, whose temporary files an exit
+// killed on its way may have left.
+QList<SharedFile> sharedFiles(const QString& appFolder) {
+    QList<SharedFile> files;
+    for (int tab = 1; tab <= DocumentTabs::TabCount; ++tab)
+        files << SharedFile{ExitAutosavePath(appFolder, tab), ExitAutosaveLabel(tab), {}};
+    files << SharedFile{appFolder + ColorRulesFileName, ColorRulesLabel, ColorRulesExtension}
+          << SharedFile{appFolder + SettingsFileName, QStringLiteral("Nastavení: "),
+                        QStringLiteral(".ini")};
+    return files;
 }
 
 void restoreDocuments(Start& start, MainForm& form) {
@@ -212,7 +224,9 @@ void restoreDocuments(Start& start, MainForm& form) {
     for (int tab = 1; tab <= DocumentTabs::TabCount; ++tab)
         start.setAction(QStringLiteral("Otevírám standartní soubory - ") +
                         ExitAutosavePath(program.AppFolder, tab));
-    tellAboutKeptAside(RestoreExitAutosaveFiles(program.AppFolder, program.Documents));
+    const QStringList leftovers =
+        KeepLeftoversAside(program.AppFolder, sharedFiles(program.AppFolder));
+    tellAboutKeptAside(RestoreExitAutosaveFiles(program.AppFolder, program.Documents, leftovers));
     EditorSurface& surface = form.surface();
     form.documents().takeRestoredText();
     // Text taken from the clipboard is this copy's own, kept at its end.

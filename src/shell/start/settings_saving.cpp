@@ -110,11 +110,11 @@ void SaveSettingsAtExit() {
     program.Settings = stamped(currentSettings());
     const QByteArray bytes = EncodeSettings(program.Settings);
     try {
-        const QStringList keptAside = WriteSharedFile(
+        // Settings are never kept aside: nothing is left to note.
+        (void)WriteSharedFile(
             settingsPath(), bytes,
             {SharedFileKind::Settings, FileContent::Of(bytes), ownSettingsOf(program.Settings)},
-            program.SettingsFile, QStringLiteral(".ini"));
-        NoteKeptAside(program.AppFolder, KeptAsideLines(QStringLiteral("Nastavení: "), keptAside));
+            program.SettingsFile);
     } catch (const ProgramError& error) {
         ReportError(error);
     }
