@@ -2,6 +2,9 @@
 // page shown by the web engine, which that preview loads. Once per process,
 // so a plain program, not a benchmark loop; beside it, a bare QTextEdit
 // taking the same text, the wait a user already accepts for opening it.
+// Then the first preview of the largest page that names no charset beside the
+// same page naming its charset, each a page new to the engine, alternately,
+// as medians and their ratio.
 // Then, for each size in MB given, a page that long as a user makes it by
 // pasting: inserted into the empty editor, from the read to the layout done,
 // and shown in the internal browser, from the address to the page loaded.
@@ -30,7 +33,9 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,11 @@ QByteArray TaggedPage(qint64 bytes) {
     QByteArray page = line.repeated(bytes / line.size() + 1);
     page.truncate(bytes);
     return page;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 void WaitForPage() {
@@ -84,6 +94,19 @@ int main(int argc, char** argv) {
     std::printf(
         "first_preview_ms  ours %.0f  bare_open_ms %.0f  ratio %.2f  second_preview_ms %.0f\n",
         1000 * ours, 1000 * reference, ours / reference, 1000 * again);
+    std::fflush(stdout);
+    const QString named = QStringLiteral("<meta charset=windows-1250>") + text;
+    std::vector<double> noCharset;
+    std::vector<double> withCharset;
+    for (int round = 0; round < 10; ++round) {
+        const bool names = (round + round / 2) % 2 == 1;
+        form.surface().setText(names ? named : text);
+        WaitForLayout(form.Text1());
+        (names ? withCharset : noCharset).push_back(SecondsOf(preview));
+    }
+    std::printf("first_preview_no_charset_ms %.0f  with_charset_ms %.0f  ratio %.2f\n",
+                1000 * Median(noCharset), 1000 * Median(withCharset),
+                Median(noCharset) / Median(withCharset));
     std::fflush(stdout);
     for (int i = 1; i < argc; ++i) {
         const qint64 bytes = QByteArray(argv[i]).toLongLong() * 1000 * 1000;

@@ -13,6 +13,7 @@
 #include "utilities/line_ends/Dos_Unix_conv.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -135,6 +136,12 @@ TEST_F(SpecialFiles, EveryWindowRefusesAPipeOrADeviceWithAMessage) {
              frmBrowser& browser = LoadedWindow<frmBrowser>();
              chooseNext(special);
              browser.button(u"Open"_s)->trigger();
+         }},
+        {"browser's typed address", u"typed.html"_s, false,
+         [](const QString& special) {
+             frmBrowser& browser = LoadedWindow<frmBrowser>();
+             browser.cboAddress()->setEditText(QUrl::fromLocalFile(special).toString());
+             browser.navigateToTyped();
          }},
         {"save", u"saved.txt"_s, true,
          [this](const QString& special) {

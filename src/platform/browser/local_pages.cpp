@@ -1,5 +1,8 @@
 #include "platform/browser/local_pages.h"
 
+#include "core/text/document_encoding.h"
+
+#include <QFileInfo>
 #include <QList>
 
 namespace {
@@ -49,9 +52,11 @@ const QList<QByteArray> HeadTags = {"html", "head",  "meta",   "title",    "base
 // on while the head goes on.
 constexpr qsizetype ScannedUnconditionally = 1024;
 
-// The engine's own look for a declaration in a page: an XML declaration
-// with an encoding at its very start, or a meta tag naming a charset.
-bool pageNamesCharset(const QByteArray& page) {
+} // namespace
+
+// The engine's own look for a declaration; every "<" is looked at once, so
+// a page of nothing else takes no longer than its reading.
+bool PageNamesCharset(const QByteArray& page) {
     const QByteArray bytes = page.toLower();
     if (bytes.startsWith("<?xml")) {
         const qsizetype end = bytes.indexOf("?>");
@@ -74,13 +79,13 @@ bool pageNamesCharset(const QByteArray& page) {
         qsizetype nameEnd = name;
         while (nameEnd < bytes.size() && isNameByte(bytes[nameEnd]))
             ++nameEnd;
-        qsizetype end = bytes.indexOf('>', nameEnd);
-        if (end < 0)
-            end = bytes.size();
         if (nameEnd == name) {
             ++at;
             continue;
         }
+        qsizetype end = bytes.indexOf('>', nameEnd);
+        if (end < 0)
+            end = bytes.size();
         const QByteArray tagName = bytes.sliced(name, nameEnd - name);
         if (!closing && tagName == "meta" && namesCharset(bytes.sliced(nameEnd, end - nameEnd)))
             return true;
@@ -93,8 +98,6 @@ bool pageNamesCharset(const QByteArray& page) {
             inHead = false;
     }
 }
-
-} // namespace
 
 QUrl EngineAddress(const QUrl& address) {
     if (address.scheme() != FileScheme ||
@@ -115,16 +118,22 @@ QUrl ShownAddress(const QUrl& address) {
     return shown;
 }
 
-QByteArray LocalPageContentType(const QByteArray& mimeType, const QByteArray& bytes) {
+bool NamesSpecialFile(const QUrl& address) {
+    const QUrl shown = ShownAddress(address);
+    if (!shown.isLocalFile())
+        return false;
+    const QFileInfo info(shown.toLocalFile());
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
+QByteArray LocalPageCharset(const QByteArray& mimeType, const QByteArray& bytes) {
     const bool page = mimeType == "text/html";
     // Style sheets and scripts take the page's character set, XML its own
     // declaration or UTF-8; the engine shows any other text as it is.
     const bool text =
         mimeType.startsWith("text/") &&
         !QList<QByteArray>{"text/css", "text/javascript", "text/xml"}.contains(mimeType);
-    if (!text)
-        return mimeType;
-    if (hasByteOrderMark(bytes) || (page && pageNamesCharset(bytes)))
-        return mimeType;
-    return mimeType + ";charset=windows-1250";
+    if (!text || hasByteOrderMark(bytes) || (page && PageNamesCharset(bytes)))
+        return {};
+    return CharsetName(DetectEncoding(bytes)).toLatin1();
 }

@@ -6,8 +6,8 @@
 // The engine guesses the character set of a page that names none, and on a
 // short Czech text it guesses wrong (three letters come out Hebrew). So a
 // local page or text that names none reaches the engine through an address
-// of its own, whose reply names Windows-1250; the window still shows the
-// file's own file:// address.
+// of its own, whose reply names the character set the program would read
+// the file in; the window still shows the file's own file:// address.
 
 // The scheme of those addresses.
 inline constexpr char LocalPageScheme[] = "tarvel-file";
@@ -20,7 +20,17 @@ inline constexpr char LocalPageScheme[] = "tarvel-file";
 // address unchanged.
 [[nodiscard]] QUrl ShownAddress(const QUrl& address);
 
-// The content type a local file of mimeType is given: a page or any other
-// text shown as it is, whose bytes name no character set, is read as
-// Windows-1250, as this program writes it; one that names its own keeps it.
-[[nodiscard]] QByteArray LocalPageContentType(const QByteArray& mimeType, const QByteArray& bytes);
+// True when a local address names a pipe, a device or a socket: the engine
+// would wait on it for good, and hold the program at its end.
+[[nodiscard]] bool NamesSpecialFile(const QUrl& address);
+
+// True when a page's bytes name their character set where the engine looks
+// for it: an XML declaration with an encoding at their very start, or a
+// meta tag naming a charset in the head.
+[[nodiscard]] bool PageNamesCharset(const QByteArray& page);
+
+// The character set a local file of mimeType, beginning with bytes, must be
+// served with: for a page or any other text shown as it is whose bytes name
+// none (no mark, no declaration), the one the program reads a document of
+// those bytes in; "" for any other file, which keeps its own.
+[[nodiscard]] QByteArray LocalPageCharset(const QByteArray& mimeType, const QByteArray& bytes);

@@ -16,6 +16,8 @@ struct WebEngineHooks {
     std::function<void()> titleChanged;
     std::function<void(const QString& link)> linkHovered;
     std::function<void(bool ok)> loadFinished;
+    // A page went for a pipe or a device, which was refused.
+    std::function<void(const QString& path)> specialFileRefused;
 };
 
 // The web engine lives in a library of its own, loaded when the first page

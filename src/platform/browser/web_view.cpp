@@ -23,6 +23,7 @@ public:
             m_busy = false;
             Q_EMIT loadFinished(ok);
         };
+        hooks.specialFileRefused = [this](const QString& path) { Q_EMIT specialFileRefused(path); };
         m_view = m_engine.createView(parent, hooks);
         setParent(m_view);
     }

@@ -40,6 +40,8 @@ Q_SIGNALS:
     void titleChanged();
     // The load ended: the page is shown (ok), failed or was stopped.
     void loadFinished(bool ok);
+    // A page went for a pipe or a device at path, which was not loaded.
+    void specialFileRefused(const QString& path);
 };
 
 // Makes the web views windows show.

@@ -3,7 +3,6 @@
 #include "core/files/file_io.h"
 #include "core/files/path_helpers.h"
 #include "core/shell/browser_rules.h"
-#include "core/text/ansi_code_page.h"
 #include "platform/platform.h"
 #include "shell/ProgramState.h"
 #include "shell/browser/browser_procedures.h"
@@ -17,7 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString previewOfEditorText(TempFileReader reader) {
-    return WriteTempFile(u"html"_s, EncodeAnsi(MainSurface().text()), reader);
+    return WriteTempFile(u"html"_s, TempPageBytes(MainSurface().text(), Program().CurrentEncoding),
+                         reader);
 }
 
 // A saved document as it is on disk: itself when it is a page, else a

@@ -4,6 +4,7 @@
 #include "core/files/path_helpers.h"
 #include "core/shell/browser_rules.h"
 #include "core/text/program_error.h"
+#include "platform/browser/local_pages.h"
 #include "shell/ProgramState.h"
 #include "shell/browser/frmBrowser.h"
 #include "shell/files/document_files.h"
@@ -41,6 +42,11 @@ void ShowBrowserAlone() {
     frmBrowser& browser = LoadedWindowAlone<frmBrowser>();
     browser.setStandAlone();
     ShowOwned(browser);
+}
+
+QByteArray TempPageBytes(const QString& text, DocumentEncoding encoding) {
+    const QByteArray bytes = EncodeDocument(text, encoding);
+    return PageNamesCharset(bytes) ? bytes : EncodeDocument(text, DocumentEncoding::Utf8Bom);
 }
 
 QString WriteTempFile(const QString& extension, const QByteArray& bytes, TempFileReader reader) {

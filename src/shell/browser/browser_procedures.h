@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/document_encoding.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,6 +25,13 @@ void ShowBrowserAlone();
 // removes it when it ends, or a program of the desktop, which may read or
 // reload it after that, so it stays in the temporary folder.
 enum class TempFileReader { ThisProgram, Desktop };
+
+// What a temporary page or text holding a document's text is written as: a
+// page that names its character set in the document's encoding, which it
+// names; any other in UTF-8 with its mark, which every browser takes at its
+// word, so it shows the same text and the internal browser reads it as fast
+// as a page that names one.
+[[nodiscard]] QByteArray TempPageBytes(const QString& text, DocumentEncoding encoding);
 
 // A fresh temporary file with the extension, holding bytes, for a browser
 // to show; "" (the failure reported) when it cannot be written, so no

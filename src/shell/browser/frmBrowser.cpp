@@ -1,8 +1,10 @@
 #include "shell/browser/frmBrowser.h"
 
+#include "core/files/file_io.h"
 #include "core/shell/browser_rules.h"
 #include "core/shell/window_snapping.h"
 #include "core/text/program_error.h"
+#include "platform/browser/local_pages.h"
 #include "platform/browser/web_view.h"
 #include "platform/message_box.h"
 #include "platform/named_control.h"
@@ -144,6 +146,8 @@ frmBrowser::frmBrowser(QWidget* parent) : QMainWindow(parent, ModelessWindowFlag
     connect(m_browser, &WebView::statusTextChanged, m_panels[2], &QLabel::setText);
     connect(m_browser, &WebView::titleChanged, this, &frmBrowser::showCaption);
     connect(m_browser, &WebView::loadFinished, this, &frmBrowser::onLoadFinished);
+    connect(m_browser, &WebView::specialFileRefused, this,
+            [](const QString& path) { ReportError(NotRegularFileError(path)); });
     resize(640, 480);
 }
 
@@ -257,7 +261,13 @@ void frmBrowser::navigateToTyped() {
 void frmBrowser::navigate(const QString& address) {
     // What the user types may be a bare path or host; a file address keeps
     // its escapes ("%23" stays a "#" of the name).
-    m_browser->navigate(QUrl::fromUserInput(address));
+    const QUrl url = QUrl::fromUserInput(address);
+    // The engine would wait on a pipe or a device for good.
+    if (NamesSpecialFile(url)) {
+        ReportError(NotRegularFileError(url.toLocalFile()));
+        return;
+    }
+    m_browser->navigate(url);
 }
 
 void frmBrowser::ButtonClick(const QString& key) {

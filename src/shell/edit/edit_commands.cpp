@@ -1,6 +1,5 @@
 #include "shell/edit/edit_commands.h"
 
-#include "core/text/ansi_code_page.h"
 #include "core/text/editor_procedures.h"
 #include "core/text/editor_surface.h"
 #include "platform/platform.h"
@@ -86,7 +85,8 @@ void clearClipboard() {
 } // namespace
 
 QString WriteCheckpointFile() {
-    return WriteTempFile(QStringLiteral("txt"), EncodeAnsi(Program().CheckpointText));
+    return WriteTempFile(QStringLiteral("txt"),
+                         TempPageBytes(Program().CheckpointText, Program().CurrentEncoding));
 }
 
 void RegisterEditCommands(CommandRegistry& commands) {

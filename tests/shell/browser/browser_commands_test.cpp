@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -73,14 +74,24 @@ TEST_F(Previews, ToolbarHelpAndBrowserButtonsShowTheBrowser) {
     EXPECT_EQ(shownFile(), path);
 }
 
+// A page that names no charset is written in UTF-8 with its mark, which
+// every browser honours; one that names it, in the document's encoding.
 TEST_F(Previews, InternalPreviewOfAnUntitledDocumentShowsItsTextAsAPage) {
-    form.surface().setText(u"<P>Žluťoučký\r\nkůň</P>"_s);
-    run(MenuId::Mnu_Internal_Browser);
-    const QString shown = shownFile();
-    EXPECT_TRUE(shown.endsWith(u".html"_s));
-    EXPECT_EQ(QFileInfo(shown).fileName().left(3), u"tvq"_s);
-    EXPECT_EQ(ReadWholeFile(shown), EncodeAnsi(u"<P>Žluťoučký\r\nkůň</P>"_s));
-    QFile::remove(shown);
+    const QString plain = u"<P>Žluťoučký\r\nkůň</P>"_s;
+    const QString named = u"<meta charset=windows-1250><P>kůň</P>"_s;
+    const std::pair<QString, QByteArray> cases[] = {
+        {plain, "\xEF\xBB\xBF" + plain.toUtf8()},
+        {named, EncodeAnsi(named)},
+    };
+    for (const auto& [text, bytes] : cases) {
+        form.surface().setText(text);
+        run(MenuId::Mnu_Internal_Browser);
+        const QString shown = shownFile();
+        EXPECT_TRUE(shown.endsWith(u".html"_s));
+        EXPECT_EQ(QFileInfo(shown).fileName().left(3), u"tvq"_s);
+        EXPECT_EQ(ReadWholeFile(shown), bytes) << text.toStdString();
+        QFile::remove(shown);
+    }
 }
 
 TEST_F(Previews, InternalPreviewOfASavedDocumentShowsTheFileAsSaved) {
@@ -110,7 +121,7 @@ TEST_F(Previews, DesktopPreviewOfAnUntitledDocumentOpensItsCopyWithoutAsking) {
     EXPECT_TRUE(platform.messageBox.shown.isEmpty());
     ASSERT_EQ(platform.desktop.opened.size(), 1);
     EXPECT_TRUE(platform.desktop.opened.front().endsWith(u".html"_s));
-    EXPECT_EQ(ReadWholeFile(platform.desktop.opened.front()), QByteArray("<B>x</B>"));
+    EXPECT_EQ(ReadWholeFile(platform.desktop.opened.front()), QByteArray("\xEF\xBB\xBF<B>x</B>"));
     QFile::remove(platform.desktop.opened.front());
 }
 
@@ -147,7 +158,9 @@ TEST_F(Previews, DesktopPreviewOfASavedDocumentAsksFirst) {
     const Case cases[] = {
         {"saved page, yes", u"page.html"_s, MessageBoxAnswer::Yes, true, "saved"},
         {"saved script, yes", u"run.bat"_s, MessageBoxAnswer::Yes, false, "saved"},
-        {"saved page, no", u"page.htm"_s, MessageBoxAnswer::No, false, "edited"},
+        {"saved page, no", u"page.htm"_s, MessageBoxAnswer::No, false,
+         "\xEF\xBB\xBF"
+         "edited"},
     };
     for (const Case& c : cases) {
         platform.desktop.opened.clear();

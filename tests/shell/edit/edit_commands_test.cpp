@@ -158,7 +158,7 @@ TEST_F(EditCommands, CheckpointFileHoldsTheCheckpointExactly) {
     ASSERT_EQ(platform.webViews.latest->navigations.size(), 1);
     const QString path = platform.webViews.latest->navigations.front().toLocalFile();
     EXPECT_TRUE(path.endsWith(u".txt"_s));
-    EXPECT_EQ(ReadWholeFile(path), EncodeAnsi(u"Žluťoučký\r\nkůň"_s));
+    EXPECT_EQ(ReadWholeFile(path), "\xEF\xBB\xBF" + u"Žluťoučký\r\nkůň"_s.toUtf8());
     QFile::remove(path);
 }
 

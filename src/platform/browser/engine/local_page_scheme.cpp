@@ -7,6 +7,8 @@
 #include <QMimeDatabase>
 #include <QTimer>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -14,31 +16,76 @@
 namespace {
 
 // Enough of a page to find the declaration of its character set, which
-// stands in its head.
+// stands in its head, and to tell the encoding of a text.
 constexpr qint64 ReadForCharset = 1 << 20;
+
+// A local file as the engine reads a file:// address: a regular file only,
+// and no more of it than the size the system gives for it. A file of the
+// system's own that claims no size (/proc/self/environ) so gives nothing,
+// and one that waits for data (/proc/kmsg) is never read.
+class LocalFile : public QIODevice {
+public:
+    explicit LocalFile(const QFileInfo& info, QObject* parent = nullptr)
+        : QIODevice(parent), m_file(info.filePath()), m_size(info.size()),
+          m_regular(info.isFile()) {}
+
+    // Opens it for reading unless it is no regular file: a pipe or a device
+    // would hold the whole program waiting for data.
+    [[nodiscard]] bool openRegular() {
+        return m_regular && m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
+               !m_file.isSequential() && open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    [[nodiscard]] bool isSequential() const override { return false; }
+    [[nodiscard]] qint64 size() const override { return m_size; }
+    bool seek(qint64 position) override {
+        return m_file.seek(position) && QIODevice::seek(position);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        return m_file.read(data, qBound<qint64>(0, m_size - m_file.pos(), most));
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QFile m_file;
+    const qint64 m_size;
+    const bool m_regular;
+};
 
 // The desktop's list of types knows some endings of pages as mere text; the
 // engine's own list, which it used for a file:// page, takes them as pages.
-QByteArray mimeTypeOf(const QFileInfo& info) {
+QByteArray mimeTypeOf(const QFileInfo& info, LocalFile& file) {
     static const QStringList PageEndings = {QStringLiteral("html"), QStringLiteral("htm"),
                                             QStringLiteral("shtml"), QStringLiteral("shtm")};
     if (PageEndings.contains(info.suffix().toLower()))
         return QByteArrayLiteral("text/html");
-    return QMimeDatabase().mimeTypeForFile(info).name().toLatin1();
+    const QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(info.fileName(), &file);
+    file.seek(0);
+    return type.name().toLatin1();
 }
 
-// The content type of a local file opened for reading; the file is read
-// from its start afterwards.
-QByteArray contentTypeOf(const QFileInfo& info, QFile& file) {
-    const QByteArray mimeType = mimeTypeOf(info);
-    return LocalPageContentType(mimeType, mimeType.startsWith("text/") ? file.peek(ReadForCharset)
-                                                                       : QByteArray());
+// The first bytes of a file, as far as its character set is looked for.
+// When the file goes on, they end at their last byte below 128, a character
+// of its own in UTF-8 too, so no character cut in two looks like a fault.
+QByteArray firstBytes(LocalFile& file) {
+    QByteArray bytes = file.read(ReadForCharset);
+    file.seek(0);
+    if (file.size() > bytes.size()) {
+        qsizetype end = bytes.size();
+        while (end > 0 && static_cast<unsigned char>(bytes[end - 1]) >= 128)
+            --end;
+        bytes.truncate(end);
+    }
+    return bytes;
 }
 
-// Opens the file for reading unless it is no plain file: a pipe or a
-// device would hold the whole program waiting for data.
-bool openPlainFile(const QFileInfo& info, QFile& file) {
-    return info.isFile() && file.open(QIODevice::ReadOnly) && !file.isSequential();
+// The character set a local file opened for reading must be served with;
+// "" when the engine reads it right as it is.
+QByteArray charsetToName(LocalFile& file, const QByteArray& mimeType) {
+    return mimeType.startsWith("text/") ? LocalPageCharset(mimeType, firstBytes(file))
+                                        : QByteArray();
 }
 
 class LocalFileHandler : public QWebEngineUrlSchemeHandler {
@@ -52,13 +99,15 @@ public:
             job->redirect(shown);
             return;
         }
-        auto* file = new QFile(info.filePath(), job);
-        if (!openPlainFile(info, *file)) {
+        auto* file = new LocalFile(info, job);
+        if (!file->openRegular()) {
             job->fail(info.exists() ? QWebEngineUrlRequestJob::RequestDenied
                                     : QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        job->reply(contentTypeOf(info, *file), file);
+        const QByteArray mimeType = mimeTypeOf(info, *file);
+        const QByteArray charset = charsetToName(*file, mimeType);
+        job->reply(charset.isEmpty() ? mimeType : mimeType + ";charset=" + charset, file);
     }
 };
 
@@ -67,9 +116,27 @@ public:
 // named takes that road.
 bool needsCharsetNamed(const QUrl& address) {
     const QFileInfo info(address.toLocalFile());
-    QFile file(info.filePath());
-    return openPlainFile(info, file) && contentTypeOf(info, file) != mimeTypeOf(info);
+    LocalFile file(info);
+    return file.openRegular() && !charsetToName(file, mimeTypeOf(info, file)).isEmpty();
 }
+
+// Keeps every address naming a pipe or a device from the engine, whoever
+// asks for it: a page, a frame, a picture or a script. A local frame that
+// needs its character set named takes the road of the scheme above.
+class LocalFileGuard : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QUrl address = info.requestUrl();
+        if (NamesSpecialFile(address))
+            info.block(true);
+        else if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeSubFrame &&
+                 address.isLocalFile() && EngineAddress(address) != address &&
+                 needsCharsetNamed(address))
+            info.redirect(EngineAddress(address));
+    }
+};
 
 } // namespace
 
@@ -84,6 +151,7 @@ void RegisterLocalPageScheme() {
 void ServeLocalPages() {
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
     profile->installUrlSchemeHandler(LocalPageScheme, new LocalFileHandler(profile));
+    profile->setUrlRequestInterceptor(new LocalFileGuard(profile));
 }
 
 QUrl AddressToLoad(const QUrl& address) {
@@ -93,6 +161,14 @@ QUrl AddressToLoad(const QUrl& address) {
 }
 
 bool LocalPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    if (NamesSpecialFile(url)) {
+        // Told once the engine is done deciding, so its report waits on no
+        // navigation.
+        if (isMainFrame && m_refused)
+            QTimer::singleShot(0, this,
+                               [this, path = ShownAddress(url).toLocalFile()] { m_refused(path); });
+        return false;
+    }
     // Going back, forward or again keeps the address the history holds; the
     // engine's own address names the character set only where it is needed.
     const bool fromHistory = type == NavigationTypeBackForward || type == NavigationTypeReload;

@@ -44,7 +44,8 @@ QWidget* createView(QWidget* parent, const WebEngineHooks& hooks) {
         (RegisterLocalPageScheme(), QtWebEngineCore::initialize(), ServeLocalPages(), true);
     Q_UNUSED(initialised);
     auto* view = new QWebEngineView(parent);
-    view->setPage(new LocalPage(QWebEngineProfile::defaultProfile(), view));
+    view->setPage(
+        new LocalPage(QWebEngineProfile::defaultProfile(), hooks.specialFileRefused, view));
     QObject* context = hooks.context;
     QObject::connect(view, &QWebEngineView::loadStarted, context, hooks.loadStarted);
     QObject::connect(view, &QWebEngineView::loadProgress, context, hooks.loadProgress);
