@@ -5,6 +5,7 @@
 #include "platform/colour_palette.h"
 #include "platform/default_button.h"
 #include "platform/named_control.h"
+#include "platform/platform.h"
 #include "platform/tab_order.h"
 #include "platform/window_frame.h"
 #include "platform/window_registry.h"
@@ -91,14 +92,6 @@ ColorDialog::ColorDialog(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("ColorDialog"));
     setWindowTitle(QStringLiteral("Výběr barvy"));
-    // Some window managers give every dialog minimise and maximise buttons,
-    // whatever its hints say, but none to a toolbar window, which taskbars
-    // leave out too; one that knows no toolbars still takes it for the
-    // dialog it is. The type is read as the window is first shown, so the
-    // native window is made now. Such a window is not kept on the screen by
-    // the window manager: setVisible() places it.
-    (void)winId();
-    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     buildChannels();
     buildTools();
     buildReadouts();
@@ -429,9 +422,18 @@ void ColorDialog::reject() {
 }
 
 void ColorDialog::setVisible(bool visible) {
-    // Placed once, it comes back where the user leaves it.
-    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved) && parentWidget())
-        PlaceCentredOver(*this, *parentWidget()->window());
+    // Some window managers give every dialog minimise and maximise buttons,
+    // whatever its hints say, but none to a toolbar window, which taskbars
+    // leave out too. Lent to another opener, the picker gets a new native
+    // window, without that type and without a place, so every showing gives
+    // both again; the window manager does not keep such a window on the
+    // screen, the placing does.
+    if (visible && !isVisible()) {
+        if (WindowFrameService* frames = Platform().frames)
+            frames->frameAsToolWindow(*this);
+        if (parentWidget())
+            PlaceCentredOver(*this, *parentWidget()->window());
+    }
     QDialog::setVisible(visible);
 }
 

@@ -70,7 +70,8 @@ public:
     [[nodiscard]] QPushButton* Command1() const { return m_command1; }
     [[nodiscard]] QPushButton* Command2() const { return m_command2; }
 
-    // Its first showing centres it over the window it is opened from.
+    // Every showing centres it over the window it is opened from, framed as
+    // a toolbar window: a close box alone, no taskbar entry.
     void setVisible(bool visible) override;
 
 public Q_SLOTS:

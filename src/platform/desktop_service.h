@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class QWidget;
+class RecentlyUsedWriter;
 
 // The desktop's own programs and lists: a file opened in whatever program is
 // registered for its type, and the desktop's recent documents.
@@ -16,8 +18,19 @@ public:
     virtual void addRecentDocument(const QString& path) = 0;
 };
 
+// The recent documents are written beside the window; its end waits for them.
 class QtDesktopService : public DesktopService {
 public:
+    QtDesktopService();
+    ~QtDesktopService() override;
+    QtDesktopService(const QtDesktopService&) = delete;
+    QtDesktopService& operator=(const QtDesktopService&) = delete;
+
     bool openFile(const QString& path, QWidget* owner) override;
     void addRecentDocument(const QString& path) override;
+    // Returns once every file listed so far is written to the recent list.
+    void waitForRecentDocuments();
+
+private:
+    std::unique_ptr<RecentlyUsedWriter> m_recent;
 };

@@ -10,8 +10,10 @@
 namespace {
 
 // The desktop's own dialog where Qt's platform theme offers one (GTK, the
-// desktop portal); Qt's own, in Czech, everywhere else.
-void SetUp(QFileDialog& dialog, const QString& startFolder) {
+// desktop portal); Qt's own, in Czech, everywhere else. GTK's dialog shows
+// only the title it is given, so both get the one a GTK program gives it.
+void SetUp(QFileDialog& dialog, const QString& title, const QString& startFolder) {
+    dialog.setWindowTitle(title);
     ListFilesInCzech(dialog);
     dialog.setDirectory(startFolder.isEmpty() ? QDir::currentPath() : startFolder);
 }
@@ -35,7 +37,7 @@ void SetFilter(QFileDialog& dialog, const QString& filter) {
 
 QString QtFileDialogService::openFile(const FileDialogRequest& request, QWidget* owner) {
     QFileDialog dialog(owner);
-    SetUp(dialog, request.startFolder);
+    SetUp(dialog, QStringLiteral("Otevřít soubor"), request.startFolder);
     SetFilter(dialog, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -45,7 +47,7 @@ QString QtFileDialogService::openFile(const FileDialogRequest& request, QWidget*
 // Qt asks before overwriting an existing file; no suffix is added to a bare name.
 QString QtFileDialogService::saveFile(const FileDialogRequest& request, QWidget* owner) {
     QFileDialog dialog(owner);
-    SetUp(dialog, request.startFolder);
+    SetUp(dialog, QStringLiteral("Uložit soubor"), request.startFolder);
     SetFilter(dialog, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -53,8 +55,8 @@ QString QtFileDialogService::saveFile(const FileDialogRequest& request, QWidget*
 }
 
 QString QtFileDialogService::chooseFolder(const QString& title, QWidget* owner) {
-    QFileDialog dialog(owner, title);
-    SetUp(dialog, QDir::homePath());
+    QFileDialog dialog(owner);
+    SetUp(dialog, title.isEmpty() ? QStringLiteral("Vybrat složku") : title, QDir::homePath());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return Run(dialog);

@@ -11,7 +11,9 @@ struct FileDialogRequest {
     QString startFolder;
 };
 
-// Each call returns the chosen path, or "" when cancelled.
+// Each call returns the chosen path, or "" when cancelled. The dialogs bear
+// the titles a GTK program gives them; the folder dialog takes the title
+// given, where there is one.
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;

@@ -66,6 +66,14 @@ QPoint QtWindowFrameService::normalFrameCorner(const QWidget& window) const {
     return normal.topLeft() - QPoint(frame.left(), frame.top());
 }
 
+void QtWindowFrameService::frameAsToolWindow(QWidget& window) {
+    (void)window.winId();
+    // Qt writes the type only when the attribute changes, and then onto the
+    // native window of that moment.
+    window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
+    window.setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+}
+
 ScreenArea MonitorOf(const WindowFrameService& frames, const QRect& frame) {
     const QList<ScreenArea> areas = frames.monitors();
     QList<QRect> wholes;

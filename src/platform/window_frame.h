@@ -35,6 +35,11 @@ public:
     // The frame's corner of the window's normal place, also while it is
     // maximised or minimised.
     [[nodiscard]] virtual QPoint normalFrameCorner(const QWidget& window) const = 0;
+    // Gives the window, about to be shown, the frame of a toolbar window: a
+    // close box alone, also where the window manager gives dialogs more. The
+    // type goes on the native window of the moment, which Qt makes anew when
+    // the window changes owner: asked at every showing.
+    virtual void frameAsToolWindow(QWidget& window) = 0;
 };
 
 class QtWindowFrameService : public WindowFrameService {
@@ -45,6 +50,7 @@ public:
     [[nodiscard]] QMargins frameMargins(const QWidget& window) const override;
     void placeFrame(QWidget& window, QPoint corner, QSize inside) override;
     [[nodiscard]] QPoint normalFrameCorner(const QWidget& window) const override;
+    void frameAsToolWindow(QWidget& window) override;
 };
 
 // The monitor a window's frame is on: the one holding its centre, else the

@@ -21,30 +21,40 @@ TEST_F(TarvelExecutable, RunsUntilClosedAndLeavesItsFilesInItsOwnFolder) {
         EXPECT_EQ(sizeOf(QStringLiteral("autosave_tarvel_qor%1.txt").arg(tab)), 0) << tab;
 }
 
-// A file named from the folder the program starts in is remembered by its
-// whole path, in any script, and the window is stored where it was put.
-TEST_F(TarvelExecutable, AFileNamedFromTheStartFolderIsRememberedWhole) {
+// A file named from the folder the program starts in, or by the address the
+// desktop's recent list starts it with, is remembered by its whole path in any
+// script, and the window is stored where it was put.
+TEST_F(TarvelExecutable, AFileNamedFromTheStartFolderOrByItsAddressIsRememberedWhole) {
     ASSERT_TRUE(folder.isValid());
-    const QString texts = folder.filePath(QStringLiteral("тексты"));
+    const QString texts = folder.filePath(QStringLiteral("s d"));
     ASSERT_TRUE(QDir().mkdir(texts));
-    QFile letter(texts + QStringLiteral("/dopis→.txt"));
-    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
-    letter.write("Milá Jano");
-    letter.close();
+    const QString canonical = QDir(texts).canonicalPath() + QStringLiteral("/");
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("dopis→тексты.txt"), QStringLiteral("dopis→тексты.txt")},
+        {QStringLiteral("ž.txt"),
+         QUrl::fromLocalFile(canonical + QStringLiteral("ž.txt")).toEncoded()},
+    };
+    for (const auto& [name, argument] : cases) {
+        SCOPED_TRACE(argument.toStdString());
+        QFile letter(texts + QStringLiteral("/") + name);
+        ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+        letter.write("Milá Jano");
+        letter.close();
 
-    runUntilTheSessionEnds({QStringLiteral("dopis→.txt")}, texts);
+        runUntilTheSessionEnds({argument}, texts);
 
-    QFile ini(folder.filePath(QStringLiteral("tarvel.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    const SettingsRecord defaults = FirstRunSettings(9000, 6000, AppVersionText());
-    const SettingsRecord saved = DecodeSettings(ini.readAll(), defaults);
-    const QString opened = QDir(texts).canonicalPath() + QStringLiteral("/dopis→.txt");
-    EXPECT_EQ(saved.RecentFiles.front(), opened);
-    QFile desktopList(home() + QStringLiteral("/.local/share/recently-used.xbel"));
-    ASSERT_TRUE(desktopList.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(desktopList.readAll().contains(QUrl::fromLocalFile(opened).toEncoded()));
-    EXPECT_EQ(saved.WindowLeft, defaults.WindowLeft);
-    EXPECT_EQ(saved.WindowTop, defaults.WindowTop);
+        QFile ini(folder.filePath(QStringLiteral("tarvel.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        const SettingsRecord defaults = FirstRunSettings(9000, 6000, AppVersionText());
+        const SettingsRecord saved = DecodeSettings(ini.readAll(), defaults);
+        const QString opened = canonical + name;
+        EXPECT_EQ(saved.RecentFiles.front(), opened);
+        QFile desktopList(home() + QStringLiteral("/.local/share/recently-used.xbel"));
+        ASSERT_TRUE(desktopList.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(desktopList.readAll().contains(QUrl::fromLocalFile(opened).toEncoded()));
+        EXPECT_EQ(saved.WindowLeft, defaults.WindowLeft);
+        EXPECT_EQ(saved.WindowTop, defaults.WindowTop);
+    }
 }
 
 } // namespace

@@ -105,6 +105,33 @@ TEST_F(ColorPicker, OkReturnsTheChannelsSetInThePicker) {
     EXPECT_TRUE(dialog.testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
 }
 
+// The picker lent to an opener gets a new native window: every opening frames
+// the window shown as a toolbar (a close box alone) and centres it over its
+// opener, wherever the last opening was.
+TEST_F(ColorPicker, EveryOpeningIsFramedAsAToolbarAndCentredOverItsOpener) {
+    platform.frames.frameOnAPanelledScreen();
+    QWidget opener;
+    for (const QPoint corner : {QPoint(40, 30), QPoint(360, 60), QPoint(150, 120)}) {
+        SCOPED_TRACE(corner.x());
+        platform.frames.placeFrame(opener, corner, {400, 300});
+        opener.show();
+        QApplication::setActiveWindow(&opener);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+        QPoint offCentre;
+        bool framed = false;
+        (void)pick(0, [&](ColorDialog* shown) {
+            offCentre =
+                platform.frames.frameOf(*shown).center() - platform.frames.frameOf(opener).center();
+            framed = !platform.frames.toolWindows.isEmpty() &&
+                     platform.frames.toolWindows.last() == shown->winId();
+            click(shown->Command2());
+        });
+        EXPECT_LE(offCentre.manhattanLength(), 1);
+        EXPECT_TRUE(framed);
+    }
+    EXPECT_EQ(platform.frames.toolWindows.size(), 3);
+}
+
 TEST_F(ColorPicker, EnterConfirmsEveryTimeThePickerIsShown) {
     for (int time = 0; time < 3; ++time) {
         SCOPED_TRACE(time);

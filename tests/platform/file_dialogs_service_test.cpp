@@ -74,11 +74,12 @@ bool TypeAndAccept(QFileDialog* dialog, const QString& name) {
 TEST_F(QtFileDialogs, OpenShowsFiltersAndStartsInFolder) {
     QWidget owner;
     QStringList filters;
-    QString selectedFilter, directory;
+    QString selectedFilter, directory, title;
     QWidget* parent = nullptr;
     bool desktopsOwnAllowed = false;
     WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
         desktopsOwnAllowed = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        title = dialog->windowTitle();
         filters = dialog->nameFilters();
         selectedFilter = dialog->selectedNameFilter();
         directory = dialog->directory().absolutePath();
@@ -93,6 +94,7 @@ TEST_F(QtFileDialogs, OpenShowsFiltersAndStartsInFolder) {
     EXPECT_EQ(directory, folder());
     EXPECT_EQ(parent, &owner);
     EXPECT_TRUE(desktopsOwnAllowed);
+    EXPECT_EQ(title, u"Otevřít soubor"_s);
 }
 
 // Whatever the system's language, Qt's own dialog lists files in Czech.
@@ -144,11 +146,14 @@ TEST_F(QtFileDialogs, EveryFileFilterListsNameWithoutDotAndOpenTakesOnlyExisting
 }
 
 TEST_F(QtFileDialogs, SaveKeepsNameWithoutExtension) {
+    QString title;
     WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
         dialog->selectNameFilter(dialog->nameFilters().value(1));
         TypeAndAccept(dialog, u"nový"_s);
     });
     EXPECT_EQ(QtFileDialogService().saveFile({kFilter, folder()}, nullptr), path(u"nový"_s));
+    EXPECT_EQ(title, u"Uložit soubor"_s);
 }
 
 // Qt's own question comes before the path is returned; No keeps the dialog open.
@@ -186,8 +191,12 @@ TEST_F(QtFileDialogs, ChooseFolderReturnsTheFolderOrNothingOnCancel) {
     EXPECT_EQ(start, QDir::homePath());
     EXPECT_TRUE(foldersOnly);
 
-    WhenModalShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-    EXPECT_EQ(QtFileDialogService().chooseFolder(u"Vyberte"_s, nullptr), QString());
+    WhenModalShown<QFileDialog>([&title](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    EXPECT_EQ(QtFileDialogService().chooseFolder(QString(), nullptr), QString());
+    EXPECT_EQ(title, u"Vybrat složku"_s);
 }
 
 } // namespace

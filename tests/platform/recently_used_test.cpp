@@ -41,4 +41,34 @@ TEST(RecentlyUsed, AddsTheFileBesideOtherEntriesAndLeavesAnUnreadableListAlone) 
     EXPECT_GT(QFileInfo(list).size(), 0);
 }
 
+// The files go in beside the caller, every one and in the order given, also
+// those given while a write runs; the writer's end finishes them.
+TEST(RecentlyUsed, WriterListsEveryFileInTurnAndFinishesAtItsEnd) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(u"recently-used.xbel"_s);
+    const auto listed = [&list] {
+        g_autoptr(GBookmarkFile) read = g_bookmark_file_new();
+        (void)g_bookmark_file_load_from_file(read, QFile::encodeName(list), nullptr);
+        g_auto(GStrv) uris = g_bookmark_file_get_uris(read, nullptr);
+        QStringList addresses;
+        for (gchar** uri = uris; *uri != nullptr; ++uri)
+            addresses << QString::fromUtf8(*uri);
+        return addresses;
+    };
+    QStringList given;
+    {
+        RecentlyUsedWriter writer(list);
+        for (int i = 0; i < 40; ++i) {
+            const QString file = dir.filePath(u"%1.txt"_s.arg(i));
+            given << QUrl::fromLocalFile(file).toString();
+            writer.add(file, {u"Tarvel Qor"_s, u"tarvel"_s});
+            if (i == 19) {
+                writer.wait();
+                EXPECT_EQ(listed(), given);
+            }
+        }
+    }
+    EXPECT_EQ(listed(), given);
+}
+
 } // namespace

@@ -92,6 +92,17 @@ QString PathToFileUrl(const QString& path) {
 }
 
 QString AbsolutePath(const QString& path, const QString& currentFolder) {
+    // The desktop starts the program on a file's address, as its recent list
+    // stores it: the escapes stand for the name's own bytes.
+    static const QString local = QStringLiteral("file://");
+    if (path.startsWith(local, Qt::CaseInsensitive)) {
+        const QStringView address = QStringView(path).sliced(local.size());
+        const qsizetype slash = address.indexOf(u'/');
+        const QStringView host = address.first(std::max<qsizetype>(slash, 0));
+        if (slash >= 0 && (host.isEmpty() || host.compare(u"localhost", Qt::CaseInsensitive) == 0))
+            return QFile::decodeName(
+                QByteArray::fromPercentEncoding(address.sliced(slash).toUtf8()));
+    }
     if (path.isEmpty() || path.startsWith(u'/'))
         return path;
     return QDir::cleanPath(currentFolder + u'/' + path);

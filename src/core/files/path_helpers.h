@@ -28,7 +28,8 @@
 
 // A path that names the same file from any folder: a relative path is taken
 // from currentFolder, with its "." and ".." steps resolved; an absolute path
-// stays as given, and so does an empty one.
+// stays as given, and so does an empty one. A "file://" address of this
+// machine gives the path it names, percent-decoded.
 [[nodiscard]] QString AbsolutePath(const QString& path, const QString& currentFolder);
 
 // A byte count for people: bytes below 1 Kb, Kb and Gb to two decimals, Mb to

@@ -56,6 +56,11 @@ public:
         }
         window.setGeometry(QRect(corner + QPoint(margins->left(), margins->top()), inside));
     }
+    // Also notes the native window that was framed so.
+    void frameAsToolWindow(QWidget& window) override {
+        QtWindowFrameService::frameAsToolWindow(window);
+        toolWindows.append(window.winId());
+    }
     // The window's frame as this window manager draws it.
     [[nodiscard]] QRect frameOf(const QWidget& window) const {
         return window.geometry().marginsAdded(frameMargins(window));
@@ -65,4 +70,5 @@ public:
     std::optional<QRect> workAreaRect;
     std::optional<QMargins> margins;
     std::optional<QList<ScreenArea>> monitorList;
+    QList<WId> toolWindows;
 };

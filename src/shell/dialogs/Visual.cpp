@@ -575,6 +575,12 @@ void Visual::chooseOtherFont() {
     if (chosen->family != drawn)
         m_preview.fontName = chosen->family;
     m_preview.size = chosen->pointSize;
+    // The box shows that size as it is, also one it would not take typed
+    // (10.5, 120), until the user edits it.
+    {
+        const QSignalBlocker quiet(m_combo1);
+        m_combo1->setEditText(QString::number(m_preview.size));
+    }
     renderPreview();
 }
 

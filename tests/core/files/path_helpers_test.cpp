@@ -74,8 +74,11 @@ TEST(PathToFileUrl, PrefixesTheAbsolutePathUnescaped) {
     EXPECT_EQ(PathToFileUrl(u"x/y.html"_s), u"file://"_s + QDir::currentPath() + u"/x/y.html"_s);
 }
 
-TEST(AbsolutePath, RelativePathsAreTakenFromTheCurrentFolder) {
+TEST(AbsolutePath, RelativePathsAreTakenFromTheCurrentFolderAndAddressesAsTheirPaths) {
     const std::pair<QString, QString> cases[] = {
+        {u"file:///home/s%20d/%C5%BE.txt"_s, u"/home/s d/ž.txt"_s},
+        {u"FILE://localhost/a%23b%25.txt"_s, u"/a#b%.txt"_s},
+        {u"file://stroj/a.txt"_s, u"/home/jana/file:/stroj/a.txt"_s}, // another machine's
         {u"notes.txt"_s, u"/home/jana/notes.txt"_s},
         {u"./notes.txt"_s, u"/home/jana/notes.txt"_s},
         {u"../petr/a b.txt"_s, u"/home/petr/a b.txt"_s},

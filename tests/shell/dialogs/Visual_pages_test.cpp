@@ -217,10 +217,12 @@ TEST_F(VisualPages, FontDialogGivesFamilyAndSizeOnlyAndCancelKeepsThePreview) {
     EXPECT_EQ(platform.fontDialog.asked[0].owner, &visual);
     EXPECT_EQ(visual.preview().fontName, u"Courier New CE"_s);
     EXPECT_EQ(visual.preview().size, 14);
+    EXPECT_EQ(visual.Combo1()->currentText(), u"14"_s);
 
     visual.Command10()->click();
     EXPECT_EQ(visual.preview().fontName, u"DejaVu Serif"_s);
     EXPECT_EQ(visual.preview().size, 10.5);
+    EXPECT_EQ(visual.Combo1()->currentText(), u"10.5"_s);
     EXPECT_TRUE(visual.preview().bold);
 
     visual.Command10()->click();
