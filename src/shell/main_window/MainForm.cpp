@@ -137,11 +137,15 @@ void MainForm::buildStatusBar() {
 void MainForm::buildEncodingPanel(QStatusBar& bar) {
     m_encoding = new QToolButton(&bar);
     m_encoding->setObjectName(QStringLiteral("EncodingPanel"));
-    m_encoding->setAutoRaise(true);
     m_encoding->setPopupMode(QToolButton::InstantPopup);
     m_encoding->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    // The arrow would cover the name's last letter.
-    m_encoding->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    // Drawn as the panels beside it are, so that the selection's preview
+    // keeps its room; the hand and the tooltip tell that it can be clicked.
+    m_encoding->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; } "
+                                             "QToolButton::menu-indicator { image: none; }"));
+    m_encoding->setCursor(Qt::PointingHandCursor);
+    // The window's edges resize it; the grip's room goes to the encoding.
+    bar.setSizeGripEnabled(false);
     m_encoding->setToolTip(QStringLiteral("Kódování dokumentu"));
     // In a narrow window the name is cut rather than the window widened.
     m_encoding->setMinimumWidth(m_encoding->fontMetrics().averageCharWidth() * 4);
