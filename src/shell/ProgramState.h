@@ -19,6 +19,8 @@ struct DocumentSlot {
     QString Path;
     // The document has unsaved changes.
     bool Modified = false;
+    // The encoding the document was read in and is saved in.
+    DocumentEncoding Encoding = DocumentEncoding::Windows1250;
     // Caret position when its tab was last left.
     int Caret = 0;
     // Text restored from the last exit that the tab's document takes when the

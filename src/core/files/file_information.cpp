@@ -2,7 +2,7 @@
 
 #include "core/files/file_io.h"
 #include "core/files/path_helpers.h"
-#include "core/text/ansi_code_page.h"
+#include "core/text/document_encoding.h"
 #include "core/text/program_error.h"
 
 namespace {
@@ -29,7 +29,7 @@ QString FilePreviewText(const QString& path, const QLocale& locale) {
     const FileRead read = ReadRegularFile(path, PreviewLimit - 1);
     switch (read.failure) {
     case FileReadFailure::None:
-        return DecodeAnsi(read.bytes);
+        return DecodeDocument(read.bytes).text;
     case FileReadFailure::TooLarge:
         return PreviewRefusal(QFileInfo(path).fileName(), qMax(read.size, PreviewLimit), locale);
     case FileReadFailure::Missing:

@@ -13,8 +13,8 @@
 // A file shorter than this many bytes is previewed whole.
 inline constexpr qint64 PreviewLimit = 32000;
 
-// The preview of the file at path: its whole text through the program's code
-// page when it is shorter than PreviewLimit (NUL and other control
+// The preview of the file at path: its whole text, read as a document is,
+// when it is shorter than PreviewLimit (NUL and other control
 // characters kept, nothing cut), otherwise the message of PreviewRefusal.
 // Throws ProgramError when the file cannot be read.
 [[nodiscard]] QString FilePreviewText(const QString& path, const QLocale& locale = QLocale());

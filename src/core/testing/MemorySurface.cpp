@@ -1,7 +1,5 @@
 #include "core/testing/MemorySurface.h"
 
-#include "core/text/ansi_code_page.h"
-
 #include <algorithm>
 #include <tuple>
 
@@ -14,7 +12,7 @@ QString MemorySurface::text() const {
 }
 
 void MemorySurface::setText(const QString& text) {
-    m_text = ReplaceNonAnsi(text);
+    m_text = text;
     resetFormats(m_look);
     m_selStart = 0;
     m_selLength = 0;
@@ -26,8 +24,8 @@ void MemorySurface::setText(const QString& text) {
 void MemorySurface::replaceText(const QString& text) {
     // The new text shows the look alone, as it would in an emptied document.
     const std::pair<int, int> selection(m_selStart, m_selLength);
-    record({0, replaceRange(0, textLength(), ReplaceNonAnsi(text), intern(m_look)),
-            static_cast<int>(m_text.size()), selection});
+    record({0, replaceRange(0, textLength(), text, intern(m_look)), static_cast<int>(m_text.size()),
+            selection});
     m_selStart = 0;
     m_selLength = 0;
     textWritten();
@@ -67,12 +65,11 @@ QString MemorySurface::textMid(int position, int length) const {
 }
 
 void MemorySurface::setSelText(const QString& text) {
-    const QString inserted = ReplaceNonAnsi(text);
     const int start = m_selStart;
     const int end = m_selStart + m_selLength;
-    record({start, replaceRange(start, end, inserted, insertionFormat(start)),
-            static_cast<int>(inserted.size()), std::nullopt});
-    m_selStart = normalized(start + inserted.size());
+    record({start, replaceRange(start, end, text, insertionFormat(start)),
+            static_cast<int>(text.size()), std::nullopt});
+    m_selStart = normalized(start + text.size());
     m_selLength = 0;
     textWritten();
 }

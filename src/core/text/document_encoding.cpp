@@ -135,6 +135,17 @@ QByteArray EncodeDocument(const QString& text, DocumentEncoding encoding) {
     return MarkOf(encoding) + body;
 }
 
+QByteArray EncodeForRestoring(const QString& text, DocumentEncoding own) {
+    for (const DocumentEncoding encoding : {own, DocumentEncoding::Windows1250}) {
+        if (!CanEncode(text, encoding))
+            continue;
+        QByteArray bytes = EncodeDocument(text, encoding);
+        if (DecodeDocument(bytes).text == text)
+            return bytes;
+    }
+    return EncodeDocument(text, DocumentEncoding::Utf8);
+}
+
 bool CanEncode(const QString& text, DocumentEncoding encoding) {
     switch (encoding) {
     case DocumentEncoding::Windows1250:

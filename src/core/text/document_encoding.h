@@ -42,6 +42,12 @@ struct DecodedDocument {
 // one. A character a single-byte encoding lacks becomes "?".
 [[nodiscard]] QByteArray EncodeDocument(const QString& text, DocumentEncoding encoding);
 
+// The text as bytes that the reading rule gives back whole, for files written
+// where nobody can be asked (the autosave files): in the document's own
+// encoding where that does, else in Windows-1250 where that does, else in
+// UTF-8. So a Windows-1250 text keeps its bytes, and any other comes back.
+[[nodiscard]] QByteArray EncodeForRestoring(const QString& text, DocumentEncoding own);
+
 // True when every character of the text has bytes of its own in the
 // encoding: always for UTF-8 and UTF-16.
 [[nodiscard]] bool CanEncode(const QString& text, DocumentEncoding encoding);

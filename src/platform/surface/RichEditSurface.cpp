@@ -23,6 +23,13 @@ namespace {
 const QString DefaultFontName = QStringLiteral("Courier New CE");
 // Set on a document while some block of it holds marks.
 const char* const MarkedProperty = "tarvelMarked";
+// Set on a document once its stand-ins cannot all be read as NUL without a
+// look at their formats: the user's own text put the stand-in character into
+// it, or a stand-in for another character.
+const char* const MixedStandInsProperty = "tarvelMixedStandIns";
+// The format property of a stand-in: the character it stands for.
+constexpr int StandsForProperty = QTextFormat::UserProperty + 2;
+
 constexpr double DefaultFontSize = 10;
 
 QFont defaultFont() {
@@ -59,12 +66,80 @@ void markBreakKinds(QTextBlock block, const std::vector<LineBreak>& breaks, Line
     }
 }
 
+// The paragraphs' text at the cursor in format, each stand-in marked with
+// the character it stands for.
+void insertParagraphs(QTextCursor& cursor, const ParagraphText& paragraphs,
+                      const QTextCharFormat& format) {
+    if (paragraphs.holdsStandInCharacter || paragraphs.standsForOtherThanNul)
+        cursor.document()->setProperty(MixedStandInsProperty, true);
+    if (paragraphs.standIns.empty()) {
+        cursor.insertText(paragraphs.text, format);
+        return;
+    }
+    const QStringView text(paragraphs.text);
+    qsizetype done = 0;
+    for (const StandInRun& run : paragraphs.standIns) {
+        if (run.start > done)
+            cursor.insertText(text.mid(done, run.start - done).toString(), format);
+        QTextCharFormat standIn = format;
+        standIn.setProperty(StandsForProperty, static_cast<int>(run.standsFor));
+        cursor.insertText(text.mid(run.start, run.length).toString(), standIn);
+        done = run.start + run.length;
+    }
+    if (done < text.size())
+        cursor.insertText(text.mid(done).toString(), format);
+}
+
+// The character the stand-in character at widgetPosition stands for; itself
+// when it is the user's own.
+QChar standingFor(const QTextDocument& document, int widgetPosition) {
+    const QTextBlock block = document.findBlock(widgetPosition);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.contains(widgetPosition)) {
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.hasProperty(StandsForProperty))
+                return QChar(static_cast<char16_t>(format.intProperty(StandsForProperty)));
+            break;
+        }
+    }
+    return NulPlaceholder;
+}
+
+// A widget text that starts at widgetStart as program text: each break in
+// its kind, each stand-in as the character it stands for. Where all stand
+// for NUL, as in any document the user never put the stand-in character
+// into, no format is looked at, and with only CR LF breaks none either.
+QString programText(const QTextDocument& document, QString widgetText, int widgetStart,
+                    bool allCrLf) {
+    const bool mixed = document.property(MixedStandInsProperty).toBool();
+    if (!mixed) {
+        widgetText.replace(NulPlaceholder, QChar(0));
+        if (allCrLf)
+            return widgetText.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    }
+    QString result;
+    result.reserve(widgetText.size() + widgetText.size() / 16);
+    QTextBlock next = document.findBlock(widgetStart).next();
+    AppendProgramText(
+        result, widgetText,
+        [&next] {
+            const LineBreak kind = BreakIndex::kindOf(next);
+            next = next.next();
+            return kind;
+        },
+        [&document, widgetStart](qsizetype i) {
+            return standingFor(document, widgetStart + static_cast<int>(i));
+        });
+    return result;
+}
+
 // The paragraphs as the whole text of the emptied document at the cursor.
 void insertWholeText(QTextCursor& cursor, const ParagraphText& paragraphs) {
     if (paragraphs.text.isEmpty())
         return;
     const LineBreak common = commonKind(paragraphs.breaks);
-    cursor.insertText(paragraphs.text, BreakIndex::withKind(QTextCharFormat(), common));
+    insertParagraphs(cursor, paragraphs, BreakIndex::withKind(QTextCharFormat(), common));
     markBreakKinds(cursor.document()->begin().next(), paragraphs.breaks, common);
 }
 
@@ -126,14 +201,7 @@ void RichEditSurface::setDocument(QTextDocument* document) {
 }
 
 QString RichEditSurface::textOf(const QTextDocument& document) {
-    QString result;
-    QTextBlock next = document.begin().next();
-    AppendProgramText(result, document.toRawText(), [&next] {
-        const LineBreak kind = BreakIndex::kindOf(next);
-        next = next.next();
-        return kind;
-    });
-    return result;
+    return programText(document, document.toRawText(), 0, false);
 }
 
 void RichEditSurface::onContentsChange(int position, int removed, int added) {
@@ -305,19 +373,7 @@ int RichEditSurface::textLength() const {
 // --- text --------------------------------------------------------------------
 
 QString RichEditSurface::toProgramText(QString widgetText, int widgetStart) const {
-    if (m_breaks.allCrLf()) {
-        widgetText.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-        return widgetText.replace(NulPlaceholder, QChar(0));
-    }
-    QString result;
-    result.reserve(widgetText.size() + widgetText.size() / 16);
-    QTextBlock next = m_document->findBlock(widgetStart).next();
-    AppendProgramText(result, widgetText, [&next] {
-        const LineBreak kind = BreakIndex::kindOf(next);
-        next = next.next();
-        return kind;
-    });
-    return result;
+    return programText(*m_document, std::move(widgetText), widgetStart, m_breaks.allCrLf());
 }
 
 QString RichEditSurface::text() const {
@@ -334,6 +390,7 @@ void RichEditSurface::setText(const QString& text) {
     beginFormatting();
     m_document->clear();
     m_document->setProperty(MarkedProperty, false);
+    m_document->setProperty(MixedStandInsProperty, false);
     QTextCursor cursor(m_document);
     insertWholeText(cursor, paragraphs);
     m_breaks.setAllCrLf(allCrLf(paragraphs.breaks));
@@ -376,7 +433,7 @@ void RichEditSurface::replaceSelection(const QString& text) {
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     const int from = cursor.position();
-    cursor.insertText(paragraphs.text, QTextCharFormat());
+    insertParagraphs(cursor, paragraphs, QTextCharFormat());
     markBreakKinds(m_document->findBlock(from).next(), paragraphs.breaks, LineBreak::CrLf);
     if (!m_breaks.allCrLf() || !allCrLf(paragraphs.breaks)) {
         joinSplitPair(cursor.position());

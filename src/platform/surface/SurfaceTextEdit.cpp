@@ -1,9 +1,10 @@
 #include "platform/surface/SurfaceTextEdit.h"
 
-#include "core/text/ansi_code_page.h"
+#include "platform/surface/paragraph_text.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <algorithm>
 
 namespace {
 
@@ -28,11 +29,12 @@ bool isUnclaimedAltKey(const QKeyEvent* event) {
            event->text().front().isPrint();
 }
 
-bool holdsOnlyAnsi(const QString& text) {
-    for (const QChar c : text)
-        if (!IsAnsiChar(c))
-            return false;
-    return true;
+// The widget would take some characters for paragraph breaks, and give
+// typed text the format of the character before it, which marks a stand-in
+// (see NeedsStandIn): such text goes in as a paste does.
+bool needsOwnInsertion(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c == NulPlaceholder || NeedsStandIn(c); });
 }
 
 } // namespace
@@ -93,25 +95,23 @@ void SurfaceTextEdit::keyPressEvent(QKeyEvent* event) {
         m_userDeletion([this, event] { QTextEdit::keyPressEvent(event); });
         return;
     }
-    if (event->text().isEmpty() || holdsOnlyAnsi(event->text())) {
-        QTextEdit::keyPressEvent(event);
+    if (!isReadOnly() && m_userInsertion && needsOwnInsertion(event->text())) {
+        m_userInsertion(event->text());
+        ensureCursorVisible();
+        event->accept();
         return;
     }
-    QKeyEvent ansi(event->type(), event->key(), event->modifiers(), ReplaceNonAnsi(event->text()),
-                   event->isAutoRepeat(), static_cast<quint16>(event->count()));
-    QTextEdit::keyPressEvent(&ansi);
-    event->setAccepted(ansi.isAccepted());
+    QTextEdit::keyPressEvent(event);
 }
 
 void SurfaceTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (holdsOnlyAnsi(event->commitString())) {
+    if (isReadOnly() || !m_userInsertion || !needsOwnInsertion(event->commitString())) {
         QTextEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent ansi(event->preeditString(), event->attributes());
-    ansi.setCommitString(ReplaceNonAnsi(event->commitString()), event->replacementStart(),
-                         event->replacementLength());
-    QTextEdit::inputMethodEvent(&ansi);
+    QInputMethodEvent preedit(event->preeditString(), event->attributes());
+    QTextEdit::inputMethodEvent(&preedit);
+    m_userInsertion(event->commitString());
 }
 
 void SurfaceTextEdit::mousePressEvent(QMouseEvent* event) {

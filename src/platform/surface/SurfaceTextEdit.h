@@ -5,10 +5,10 @@
 
 // The rich-text widget under the editing surface. It routes everything the
 // user puts into the text (Enter, typing, pasting, dropping) through rules the
-// surface owns: Enter makes CR LF, characters outside the code page become
-// "?", pasted text keeps its own line breaks, and copied text is the real
-// text. Menu shortcuts win over the widget's own keys; the middle button is
-// reported instead of pasting, and the right button opens no menu.
+// surface owns: Enter makes CR LF, every character stays as it is, pasted
+// text keeps its own line breaks, and copied text is the real text. Menu shortcuts win over the
+// widget's own keys; the middle button is reported instead of pasting, and the right button opens
+// no menu.
 class SurfaceTextEdit : public QTextEdit {
     Q_OBJECT
 public:

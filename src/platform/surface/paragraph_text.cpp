@@ -1,7 +1,5 @@
 #include "platform/surface/paragraph_text.h"
 
-#include "core/text/ansi_code_page.h"
-
 ParagraphText ToParagraphText(const QString& text) {
     ParagraphText result;
     result.text.reserve(text.size());
@@ -15,10 +13,19 @@ ParagraphText ToParagraphText(const QString& text) {
         } else if (c == u'\n') {
             result.breaks.push_back(LineBreak::Lf);
             result.text += QChar::ParagraphSeparator;
-        } else if (c.unicode() == 0) {
+        } else if (NeedsStandIn(c)) {
+            const qsizetype at = result.text.size();
+            std::vector<StandInRun>& runs = result.standIns;
+            if (!runs.empty() && runs.back().start + runs.back().length == at &&
+                runs.back().standsFor == c.unicode())
+                ++runs.back().length;
+            else
+                runs.push_back({at, 1, c.unicode()});
+            result.standsForOtherThanNul |= c.unicode() != 0;
             result.text += NulPlaceholder;
         } else {
-            result.text += IsAnsiChar(c) ? c : QChar(u'?');
+            result.holdsStandInCharacter |= c == NulPlaceholder;
+            result.text += c;
         }
     }
     return result;

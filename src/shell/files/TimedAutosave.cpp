@@ -2,7 +2,7 @@
 
 #include "core/files/autosave_rules.h"
 #include "core/files/file_io.h"
-#include "core/text/ansi_code_page.h"
+#include "core/text/document_encoding.h"
 #include "core/text/program_error.h"
 #include "platform/surface/RichEditSurface.h"
 #include "shell/ProgramState.h"
@@ -49,7 +49,7 @@ void TimedAutosave::save() {
     const QString content =
         AutosaveContent(mode, now, Program().CurrentFilePath, m_form.surface().text());
     try {
-        WriteFileAtomically(path, EncodeAnsi(content));
+        WriteFileAtomically(path, EncodeForRestoring(content, Program().CurrentEncoding));
         m_failureReported = false;
     } catch (const ProgramError& error) {
         if (m_failureReported)

@@ -3,7 +3,6 @@
 #include "core/files/file_io.h"
 #include "core/files/path_helpers.h"
 #include "core/files/recent_files.h"
-#include "core/text/ansi_code_page.h"
 #include "core/text/editor_surface.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -45,9 +44,32 @@ bool overwriteConfirmed(const QString& path) {
                MessageBoxIcon::Exclamation) == MessageBoxAnswer::Yes;
 }
 
-bool writeReportingErrors(const QString& path, const QString& text) {
+// The encoding text is written to path in: the document's own, or, where
+// that lacks some of its characters, what the user chose; nothing for Cancel.
+std::optional<DocumentEncoding> encodingForSaving(const QString& path, const QString& text,
+                                                  DocumentEncoding own) {
+    if (CanEncode(text, own))
+        return own;
+    const QString name = EncodingName(own);
+    switch (ShowMessageBox(
+        QStringLiteral("Dokument %1 obsahuje znaky, které kódování %2 neumí zapsat.\r\nUložit "
+                       "jej v kódování UTF-8?\r\n\r\nAno: uloží se v UTF-8.\r\nNe: uloží se v "
+                       "kódování %2 a tyto znaky budou nahrazeny otazníkem.\r\nZrušit: neuloží "
+                       "se nic.")
+            .arg(path, name),
+        QStringLiteral("Kódování"), MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question)) {
+    case MessageBoxAnswer::Yes:
+        return DocumentEncoding::Utf8;
+    case MessageBoxAnswer::No:
+        return own;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool writeReportingErrors(const QString& path, const QByteArray& bytes) {
     try {
-        WriteFileAtomically(path, EncodeAnsi(text));
+        WriteFileAtomically(path, bytes);
         return true;
     } catch (const ProgramError& error) {
         ReportError(error);
@@ -55,9 +77,22 @@ bool writeReportingErrors(const QString& path, const QString& text) {
     }
 }
 
-// The current tab now holds the document at path, unmodified.
-void showAsCurrentDocument(const QString& path) {
+// Writes text to path after the questions a save asks; the encoding it was
+// written in, or nothing when it was not.
+std::optional<DocumentEncoding> writeAsked(const QString& path, const QString& text) {
+    if (!overwriteConfirmed(path))
+        return std::nullopt;
+    const std::optional<DocumentEncoding> encoding =
+        encodingForSaving(path, text, Program().CurrentEncoding);
+    if (!encoding || !writeReportingErrors(path, EncodeDocument(text, *encoding)))
+        return std::nullopt;
+    return encoding;
+}
+
+// The current tab now holds the document at path, unmodified, in encoding.
+void showAsCurrentDocument(const QString& path, DocumentEncoding encoding) {
     MainForm::instance()->documents().setCaption(path, false);
+    MainForm::instance()->documents().setEncoding(encoding);
     PresetSaveWindow(path);
     ListAsRecentDocument(path);
 }
@@ -68,11 +103,11 @@ bool currentDocumentModified() {
 }
 
 // Unsaved text is replaced only after the user agreed.
-bool replaceConfirmed() {
+bool replaceConfirmed(const QString& title = QStringLiteral("Otevřít")) {
     if (!currentDocumentModified())
         return true;
-    return ShowMessageBox(QStringLiteral("Dokument není uložen. Opravdu ho nahradit?"),
-                          QStringLiteral("Otevřít"), MessageBoxButtons::YesNo,
+    return ShowMessageBox(QStringLiteral("Dokument není uložen. Opravdu ho nahradit?"), title,
+                          MessageBoxButtons::YesNo,
                           MessageBoxIcon::Exclamation) == MessageBoxAnswer::Yes;
 }
 
@@ -83,10 +118,13 @@ void tellNoMemory(const QString& path) {
 // Told with the file's length, before any of it is read.
 using TellTooLarge = std::function<void(qint64 fileSize)>;
 
+using Decode = std::function<DecodedDocument(const QByteArray&)>;
+
 // The text of the file, at most limit bytes of it; a longer one is told by
 // tooLarge. Only a path that is not there at all is "not found"; a folder, a
 // pipe, a device or an unreadable file is reported as an error.
-std::optional<QString> readText(const QString& path, qint64 limit, TellTooLarge tooLarge) {
+std::optional<DecodedDocument> readText(const QString& path, qint64 limit, TellTooLarge tooLarge,
+                                        const Decode& decode = DecodeDocument) {
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         tellAboutFile(QStringLiteral("Soubor %1 nenalezen!").arg(path));
         return std::nullopt;
@@ -95,7 +133,7 @@ std::optional<QString> readText(const QString& path, qint64 limit, TellTooLarge 
     switch (read.failure) {
     case FileReadFailure::None:
         try {
-            return DecodeAnsi(read.bytes);
+            return decode(read.bytes);
         } catch (const std::bad_alloc&) {
             tellNoMemory(path);
         }
@@ -118,11 +156,15 @@ std::optional<QString> readText(const QString& path, qint64 limit, TellTooLarge 
 enum class Replacing { AskFirst, AlreadyAgreed };
 
 void loadDocument(const QString& path, Replacing replacing) {
-    const std::optional<QString> text = ReadDocumentText(path);
-    if (!text || (replacing == Replacing::AskFirst && !replaceConfirmed()))
+    const std::optional<DecodedDocument> read = ReadDocumentText(path);
+    if (!read || (replacing == Replacing::AskFirst && !replaceConfirmed()))
         return;
-    MainSurface().setText(*text);
-    showAsCurrentDocument(path);
+    MainSurface().setText(read->text);
+    showAsCurrentDocument(path, read->encoding);
+}
+
+void tellDocumentTooLarge(const QString& path) {
+    tellAboutFile(QStringLiteral("Nelze otevřít %1, Soubor příliš velký").arg(path));
 }
 
 } // namespace
@@ -137,15 +179,17 @@ void TellFileTooLong(const QString& path, qint64 size, const QString& title) {
 }
 
 std::optional<QString> ReadInsertedText(const QString& path) {
-    return readText(path, LargestReadFile, [&path](qint64 fileSize) {
-        TellFileTooLong(path, fileSize, QStringLiteral("Soubor"));
-    });
+    const std::optional<DecodedDocument> read =
+        readText(path, LargestReadFile, [&path](qint64 fileSize) {
+            TellFileTooLong(path, fileSize, QStringLiteral("Soubor"));
+        });
+    if (!read)
+        return std::nullopt;
+    return read->text;
 }
 
-std::optional<QString> ReadDocumentText(const QString& path) {
-    return readText(path, LargestDocumentSize, [&path](qint64) {
-        tellAboutFile(QStringLiteral("Nelze otevřít %1, Soubor příliš velký").arg(path));
-    });
+std::optional<DecodedDocument> ReadDocumentText(const QString& path) {
+    return readText(path, LargestDocumentSize, [&path](qint64) { tellDocumentTooLarge(path); });
 }
 
 void OpenDocument(const QString& path) {
@@ -156,16 +200,35 @@ void ReloadDocument(const QString& path) {
     loadDocument(path, Replacing::AlreadyAgreed);
 }
 
-void SaveDocument(const QString& path, const QString& text) {
-    if (!overwriteConfirmed(path) || !writeReportingErrors(path, text))
+void ReopenDocumentIn(DocumentEncoding encoding) {
+    const QString path = Program().CurrentFilePath;
+    if (path.isEmpty())
         return;
-    showAsCurrentDocument(path);
+    const std::optional<DecodedDocument> read = readText(
+        path, LargestDocumentSize, [&path](qint64) { tellDocumentTooLarge(path); },
+        [encoding](const QByteArray& bytes) { return DecodeDocumentAs(bytes, encoding); });
+    if (!read || !replaceConfirmed(QStringLiteral("Kódování")))
+        return;
+    MainSurface().setText(read->text);
+    showAsCurrentDocument(path, read->encoding);
+}
+
+void SetSaveEncoding(DocumentEncoding encoding) {
+    if (encoding == Program().CurrentEncoding)
+        return;
+    DocumentTabs& documents = MainForm::instance()->documents();
+    documents.setEncoding(encoding);
+    documents.setCaption(Program().CurrentFilePath, true);
+}
+
+void SaveDocument(const QString& path, const QString& text) {
+    if (const std::optional<DocumentEncoding> written = writeAsked(path, text))
+        showAsCurrentDocument(path, *written);
 }
 
 void WriteTextFile(const QString& path, const QString& text) {
-    if (!overwriteConfirmed(path) || !writeReportingErrors(path, text))
-        return;
-    ListAsRecentDocument(path);
+    if (writeAsked(path, text))
+        ListAsRecentDocument(path);
 }
 
 void SaveSelectionAs() {
@@ -183,6 +246,7 @@ bool NewDocument() {
         return false;
     MainSurface().setText(QString());
     MainForm::instance()->documents().setCaption(QString(), false);
+    MainForm::instance()->documents().setEncoding(DocumentEncoding::Windows1250);
     return true;
 }
 

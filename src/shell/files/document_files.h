@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/document_encoding.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -22,12 +24,13 @@ void TellFileTooLong(const QString& path, qint64 size, const QString& title);
 // The file-type filter of the document open and save dialogs.
 extern const QString DocumentFileFilter;
 
-// The text of the file at path, read as a document is; a missing, unreadable
-// or too large file is told and gives nothing.
-[[nodiscard]] std::optional<QString> ReadDocumentText(const QString& path);
+// The text of the file at path, read by the reading rule with its encoding;
+// a missing, unreadable or too large file is told and gives nothing. The
+// bound is on the file's bytes, whatever its encoding.
+[[nodiscard]] std::optional<DecodedDocument> ReadDocumentText(const QString& path);
 
-// The same for a file inserted into a document, up to LargestReadFile: a
-// longer one is refused before it is read.
+// The text of a file inserted into a document, read by the same rule, up to
+// LargestReadFile: a longer one is refused before it is read.
 [[nodiscard]] std::optional<QString> ReadInsertedText(const QString& path);
 
 // Loads the file into the current tab as its document; a missing, unreadable
@@ -40,20 +43,38 @@ void OpenDocument(const QString& path);
 // own.
 void ReloadDocument(const QString& path);
 
-// Writes text to path (asking before overwriting an existing file) and makes
-// it the current tab's document. A failed write is reported and changes
-// nothing: the path, caption, tab and modified mark stay.
+// Writes text to path (asking before overwriting an existing file) in the
+// current document's encoding and makes it the current tab's document. When
+// that encoding lacks some of its characters, the user is asked whether to
+// save it as UTF-8 (Yes, and the document stays UTF-8), with "?" for them (No)
+// or not at all (Cancel). A failed or cancelled write changes nothing: the
+// path, caption, tab and modified mark stay.
 void SaveDocument(const QString& path, const QString& text);
 
-// Writes text to path (asking before overwriting) and lists it as recent; the
-// document being edited stays as it is.
+// Writes text to path as SaveDocument does, asking the same, and lists it as
+// recent; the document being edited stays as it is.
 void WriteTextFile(const QString& path, const QString& text);
+
+// The encodings a file can be reopened in, and those a document can be set
+// to be saved in, as the status bar's encoding menu offers them.
+inline constexpr std::array ReopeningEncodings{DocumentEncoding::Windows1250,
+                                               DocumentEncoding::Iso88592, DocumentEncoding::Utf8};
+inline constexpr std::array SavingEncodings{DocumentEncoding::Windows1250, DocumentEncoding::Utf8,
+                                            DocumentEncoding::Utf8Bom};
+
+// Reads the current document's file again in the encoding; asks first when
+// the document has unsaved changes. Nothing for an untitled document.
+void ReopenDocumentIn(DocumentEncoding encoding);
+
+// The current document's next save writes the encoding; the document counts
+// as modified so that the save is not skipped.
+void SetSaveEncoding(DocumentEncoding encoding);
 
 // Asks for a path and writes the selection there; nothing without a selection.
 void SaveSelectionAs();
 
-// After confirmation, empties the current tab's document; false when the user
-// said No.
+// After confirmation, empties the current tab's document, which is then
+// Windows-1250; false when the user said No.
 bool NewDocument();
 
 // Lists the file at path, just opened, written or inserted, among the

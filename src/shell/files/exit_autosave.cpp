@@ -1,7 +1,7 @@
 #include "shell/files/exit_autosave.h"
 
 #include "core/files/file_io.h"
-#include "core/text/ansi_code_page.h"
+#include "core/text/document_encoding.h"
 #include "shell/files/document_files.h"
 #include "shell/files/shared_files.h"
 #include "shell/main_window/DocumentTabs.h"
@@ -29,7 +29,8 @@ void WriteExitAutosaveFiles(const QString& appFolder, const std::array<QString, 
     QStringList keptAside;
     for (int tab = 1; tab <= DocumentTabs::TabCount; ++tab) {
         try {
-            const QByteArray bytes = EncodeAnsi(texts.at(tab - 1));
+            const QByteArray bytes =
+                EncodeForRestoring(texts.at(tab - 1), documents.at(tab - 1).Encoding);
             const QStringList kept = WriteSharedFile(ExitAutosavePath(appFolder, tab), bytes,
                                                      ExitContent::Work(FileContent::Of(bytes)),
                                                      documents.at(tab - 1).ExitAutosave);
@@ -55,10 +56,13 @@ KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
         // Restored as a document opens: a larger one would not open either.
         const FileRead read = ReadRegularFile(path, LargestDocumentSize);
         switch (read.failure) {
-        case FileReadFailure::None:
+        case FileReadFailure::None: {
             slot.ExitAutosave.seen = FileContent::Of(read.bytes);
-            slot.Text = DecodeAnsi(read.bytes);
+            const DecodedDocument restored = DecodeDocument(read.bytes);
+            slot.Text = restored.text;
+            slot.Encoding = restored.encoding;
             continue;
+        }
         case FileReadFailure::Missing:
             continue;
         case FileReadFailure::TooLarge:
@@ -108,5 +112,6 @@ void ForgetKeptAside(const KeptAsideTexts& told) {
 void RememberStartingTexts(const std::array<QString, 5>& texts,
                            std::array<DocumentSlot, 5>& documents) {
     for (int tab = 1; tab <= DocumentTabs::TabCount; ++tab)
-        documents.at(tab - 1).ExitAutosave.kept = FileContent::Of(EncodeAnsi(texts.at(tab - 1)));
+        documents.at(tab - 1).ExitAutosave.kept =
+            FileContent::Of(EncodeForRestoring(texts.at(tab - 1), documents.at(tab - 1).Encoding));
 }

@@ -1,6 +1,6 @@
 #include "shell/files/file_commands.h"
 
-#include "core/text/ansi_code_page.h"
+#include "core/text/document_encoding.h"
 #include "core/text/editor_surface.h"
 #include "core/text/program_error.h"
 #include "core/text/text_checksums.h"
@@ -108,7 +108,7 @@ void showChecksums() {
         QProgressBar* progress = form.Status();
         progress->setRange(0, 4);
         progress->setValue(1);
-        sums = ComputeTextChecksums(EncodeAnsi(MainSurface().text()),
+        sums = ComputeTextChecksums(EncodeDocument(MainSurface().text(), Program().CurrentEncoding),
                                     [progress](int step) { progress->setValue(step); });
     }
     (void)ShowMessageBox(ChecksumReport(sums), QStringLiteral("CRC"), MessageBoxButtons::Ok,

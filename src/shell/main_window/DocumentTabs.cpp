@@ -41,6 +41,7 @@ DocumentTabs::DocumentTabs(MainForm& form, RichEditSurface& surface, QTabBar& ta
     m_tabs.setCurrentIndex(0);
     connect(&m_surface, &EditorSurface::textChanged, this, &DocumentTabs::onTextChanged);
     connect(&m_tabs, &QTabBar::currentChanged, this, &DocumentTabs::onTabChanged);
+    showEncoding();
 }
 
 bool DocumentTabs::currentEmpty() const {
@@ -77,12 +78,23 @@ void DocumentTabs::showCaption() {
     m_form.setWindowTitle(PlainWindowTitle(caption));
 }
 
+void DocumentTabs::setEncoding(DocumentEncoding encoding) {
+    slot(m_current).Encoding = encoding;
+    showEncoding();
+}
+
+void DocumentTabs::showEncoding() {
+    Program().CurrentEncoding = slot(m_current).Encoding;
+    m_form.showEncoding(Program().CurrentEncoding);
+}
+
 void DocumentTabs::takeRestoredText() {
     DocumentSlot& current = slot(m_current);
     const bool modified = current.Modified;
     m_surface.setText(std::exchange(current.Text, QString()));
     current.Modified = modified;
     showCaption();
+    showEncoding();
 }
 
 std::array<QString, DocumentTabs::TabCount> DocumentTabs::texts() const {
@@ -153,5 +165,6 @@ void DocumentTabs::enterTab(int number) {
     Program().CurrentFilePath = slot(number).Path;
     PresetSaveWindow(Program().CurrentFilePath);
     showCaption();
+    showEncoding();
     m_form.Text1()->setFocus();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/document_encoding.h"
 #include "core/text/editor_procedures.h"
 
 #include <QObject>
@@ -35,6 +36,10 @@ public:
     // name, its tooltip the path, and CurrentFilePath the path.
     void setCaption(const QString& path, bool modified);
 
+    // The current document's encoding: the one it was read in, or the one
+    // its next save writes. The status bar and CurrentEncoding follow it.
+    void setEncoding(DocumentEncoding encoding);
+
     // The current tab's document takes the text restored into its slot; it
     // stays as modified as it was.
     void takeRestoredText();
@@ -48,6 +53,7 @@ private:
     void onTabChanged(int index);
     void enterTab(int number);
     void showCaption();
+    void showEncoding();
     // Whether the current document holds no text. Unlike textLength(), it
     // counts no line breaks, which a document with mixed breaks would walk.
     [[nodiscard]] bool currentEmpty() const;

@@ -4,6 +4,7 @@
 #include "platform/surface/RichEditSurface.h"
 #include "platform/surface/SurfaceTextEdit.h"
 #include "platform/twips.h"
+#include "shell/ProgramState.h"
 #include "shell/command_registry.h"
 #include "shell/files/TimedAutosave.h"
 #include "shell/files/document_files.h"
@@ -15,11 +16,14 @@
 #include "shell/shell_commands.h"
 #include "shell/start/shutdown.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace {
 MainForm* theMainForm = nullptr;
@@ -127,4 +131,60 @@ void MainForm::buildStatusBar() {
     // Narrow, so that the busy message in panel 4 stays readable beside it.
     m_status->setMaximumWidth(ProgressWidth);
     bar->addPermanentWidget(m_status);
+    buildEncodingPanel(*bar);
+}
+
+void MainForm::buildEncodingPanel(QStatusBar& bar) {
+    m_encoding = new QToolButton(&bar);
+    m_encoding->setObjectName(QStringLiteral("EncodingPanel"));
+    m_encoding->setPopupMode(QToolButton::InstantPopup);
+    m_encoding->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Drawn as the panels beside it are, so that the selection's preview
+    // keeps its room; the hand and the tooltip tell that it can be clicked.
+    m_encoding->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; } "
+                                             "QToolButton::menu-indicator { image: none; }"));
+    m_encoding->setCursor(Qt::PointingHandCursor);
+    // The window's edges resize it; the grip's room goes to the encoding.
+    bar.setSizeGripEnabled(false);
+    m_encoding->setToolTip(QStringLiteral("Kódování dokumentu"));
+    // In a narrow window the name is cut rather than the window widened.
+    m_encoding->setMinimumWidth(m_encoding->fontMetrics().averageCharWidth() * 4);
+    auto* menu = new QMenu(m_encoding);
+    menu->setObjectName(QStringLiteral("EncodingMenu"));
+    menu->addSection(QStringLiteral("Znovu otevřít v kódování"));
+    QList<QAction*> reopening;
+    for (const DocumentEncoding encoding : ReopeningEncodings) {
+        QAction* action = menu->addAction(EncodingName(encoding));
+        action->setObjectName(QStringLiteral("ReopenIn") + EncodingName(encoding));
+        connect(action, &QAction::triggered, this, [encoding] { ReopenDocumentIn(encoding); });
+        reopening.append(action);
+    }
+    menu->addSection(QStringLiteral("Uložit v kódování"));
+    auto* saving = new QActionGroup(menu);
+    for (const DocumentEncoding encoding : SavingEncodings) {
+        QAction* action = menu->addAction(EncodingName(encoding));
+        action->setObjectName(QStringLiteral("SaveIn") + EncodingName(encoding));
+        action->setCheckable(true);
+        action->setData(static_cast<int>(encoding));
+        saving->addAction(action);
+        connect(action, &QAction::triggered, this, [encoding] { SetSaveEncoding(encoding); });
+    }
+    // An untitled document has no file to reopen; the check marks the
+    // encoding the next save writes.
+    connect(menu, &QMenu::aboutToShow, this, [reopening, saving] {
+        for (QAction* action : reopening)
+            action->setEnabled(!Program().CurrentFilePath.isEmpty());
+        for (QAction* action : saving->actions())
+            action->setChecked(action->data().toInt() ==
+                               static_cast<int>(Program().CurrentEncoding));
+    });
+    // A section's title is not counted in the menu's width.
+    menu->setMinimumWidth(menu->fontMetrics().horizontalAdvance(menu->actions().front()->text()) +
+                          menu->fontMetrics().averageCharWidth() * 4);
+    m_encoding->setMenu(menu);
+    bar.addPermanentWidget(m_encoding);
+}
+
+void MainForm::showEncoding(DocumentEncoding encoding) {
+    m_encoding->setText(EncodingName(encoding));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/document_encoding.h"
+
 #include <QMainWindow>
 
 class CommandRegistry;
@@ -9,14 +11,16 @@ class MainTimer;
 class TimedAutosave;
 class Toolbar;
 class QLabel;
+class QStatusBar;
 class QProgressBar;
 class QTabBar;
+class QToolButton;
 class RichEditSurface;
 class SurfaceTextEdit;
 
 // The editor's main window: the editing surface Text1 with the document tab
-// strip FileTab, over the status bar Bar1 with its four panels and the
-// progress bar Status.
+// strip FileTab, over the status bar Bar1 with its four panels, the
+// progress bar Status and the document's encoding.
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,6 +41,10 @@ public:
     // The picture shown before panel 4's text.
     [[nodiscard]] QLabel* Panel4Picture() const { return m_panel4Picture; }
     [[nodiscard]] QProgressBar* Status() const { return m_status; }
+    // The current document's encoding at the right of Bar1; a click on it
+    // offers to reopen the file in another encoding or to save it in one.
+    [[nodiscard]] QToolButton* EncodingPanel() const { return m_encoding; }
+    void showEncoding(DocumentEncoding encoding);
     [[nodiscard]] QTabBar* FileTab() const { return m_fileTab; }
     [[nodiscard]] DocumentTabs& documents() const { return *m_documents; }
     [[nodiscard]] MainMenu& menu() const { return *m_menu; }
@@ -54,6 +62,7 @@ protected:
 private:
     void buildCentralArea();
     void buildStatusBar();
+    void buildEncodingPanel(QStatusBar& bar);
     void buildMenusAndTimers(const CommandRegistry& commands);
     void wireMenuHelpers();
 
@@ -61,6 +70,7 @@ private:
     QLabel* m_panels[PanelCount] = {};
     QLabel* m_panel4Picture = nullptr;
     QProgressBar* m_status = nullptr;
+    QToolButton* m_encoding = nullptr;
     QTabBar* m_fileTab = nullptr;
     DocumentTabs* m_documents = nullptr;
     MainMenu* m_menu = nullptr;

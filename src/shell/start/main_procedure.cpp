@@ -5,6 +5,7 @@
 #include "core/settings/app_version.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_range.h"
+#include "core/text/document_encoding.h"
 #include "core/text/random_generator.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -232,10 +233,12 @@ void restoreDocuments(Start& start, MainForm& form) {
     // Text taken from the clipboard is this copy's own, kept at its end.
     RememberStartingTexts(form.documents().texts(), program.Documents);
     // A clipboard text too long for a document would be set aside at every
-    // start once the exit autosave wrote it.
+    // start once the exit autosave wrote it: the bound is on the bytes that
+    // file gets, which are never fewer than the characters.
     if (surface.textLength() == 0 && Platform().clipboard->hasText()) {
         const QString text = Platform().clipboard->text();
-        if (text.length() <= LargestDocumentSize)
+        if (text.length() <= LargestDocumentSize &&
+            EncodeForRestoring(text, program.CurrentEncoding).size() <= LargestDocumentSize)
             surface.setText(text);
     }
     form.documents().setCaption(QString(), false);

@@ -172,17 +172,34 @@ TEST_P(EditorSurfaceContract, EveryAnsiCharacterSurvivesSetTextAndSetSelText) {
     EXPECT_EQ(Shown(surface().selText()), Shown(all));
 }
 
-TEST_P(EditorSurfaceContract, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-    // U+0080 is outside (byte 0x80 is the euro sign); U+0081 stands for an undefined byte.
-    const QString written = u"a\u263Ab\u65E5c\u00F1\u0080\u0081\u20AC"_s;
-    const QString stored = u"a?b?c??\u0081\u20AC"_s;
-    surface().setText(written);
-    EXPECT_EQ(Shown(surface().text()), Shown(stored));
-    surface().setText(u"[]"_s);
-    surface().setSelStart(1);
-    surface().setSelText(written);
-    EXPECT_EQ(Shown(surface().text()), Shown(u"["_s + stored + u"]"_s));
-    EXPECT_EQ(surface().selStart(), 1 + stored.size());
+// Characters outside the code page, NUL, the character that shows NUL and
+// those the widget takes for breaks each read back as themselves, written whole or into a
+// selection, also right beside one another, where the widget's own typing would carry formats over.
+TEST_P(EditorSurfaceContract, EveryCharacterReadsBackAsWritten) {
+    const QString placeholder(QChar(0x2400));
+    const QString nul(QChar(0));
+    const QString rows[] = {
+        u"a\u263Ab\u65E5c\u00F1\u0080\u0081\u20AC"_s,
+        u"\u2192 \U0001F600 \u0416 \u0151"_s,
+        u"\u2029\uFDD0\uFDD1\u2028"_s + nul + placeholder,
+        placeholder,
+        nul,
+        nul + placeholder + nul + u"\r\n"_s + placeholder + placeholder + nul + nul,
+    };
+    for (const QString& written : rows) {
+        surface().setText(written);
+        EXPECT_EQ(Shown(surface().text()), Shown(written));
+        surface().setText(u"[\r\n]"_s + nul);
+        surface().setSelStart(3);
+        surface().setSelText(written);
+        EXPECT_EQ(Shown(surface().text()), Shown(u"[\r\n"_s + written + u"]"_s + nul));
+        select(3, static_cast<int>(written.size()));
+        EXPECT_EQ(Shown(surface().selText()), Shown(written));
+        surface().setSelStart(5 + static_cast<int>(written.size()));
+        surface().setSelText(placeholder);
+        EXPECT_EQ(Shown(surface().textMid(3, static_cast<int>(written.size()) + 3)),
+                  Shown(written + u"]"_s + nul + placeholder));
+    }
 }
 
 // --- Line breaks keep their kinds; lines are counted by breaks.

@@ -68,17 +68,19 @@ TEST_F(RichEditSurfaceTest, BackspaceAndUndoKeepTheKindsOfTheOtherBreaks) {
     EXPECT_EQ(surface->text(), QStringLiteral("ab\rc\r\nd"));
 }
 
-TEST_F(RichEditSurfaceTest, TypedOrPastedCharactersOutsideTheCodePageBecomeQuestionMarks) {
-    surface->setText(QStringLiteral("[]"));
-    surface->setSelStart(1);
-    typeText(surface->widget(), QStringLiteral("ž€Ж"));
-    EXPECT_EQ(surface->text(), QStringLiteral("[ž€?]"));
+TEST_F(RichEditSurfaceTest, TypedOrPastedCharactersStayAsTheyAre) {
+    const QString nul(QChar(0));
+    surface->setText(u"["_s + nul + u"]"_s);
+    surface->setSelStart(2);
+    // Typed right after a NUL, the character that shows NUL is the user's own.
+    typeText(surface->widget(), QStringLiteral("\u2400ž€Ж"));
+    EXPECT_EQ(surface->text(), u"["_s + nul + u"\u2400ž€Ж]"_s);
 
     // Pasted text keeps its line breaks and raises one change.
-    QApplication::clipboard()->setText(QStringLiteral("x\ny\rz\r\nЖ\u00a0"));
+    QApplication::clipboard()->setText(QStringLiteral("x\ny\rz\r\n\U0001F600\u00a0"));
     QSignalSpy changed(surface, &EditorSurface::textChanged);
     surface->widget()->paste();
-    EXPECT_EQ(surface->text(), QStringLiteral("[ž€?x\ny\rz\r\n?\u00a0]"));
+    EXPECT_EQ(surface->text(), u"["_s + nul + u"\u2400ž€Жx\ny\rz\r\n\U0001F600\u00a0]"_s);
     EXPECT_EQ(changed.count(), 1);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/text/ansi_code_page.h"
 #include "core/text/editor_surface.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +116,7 @@ struct TextModel {
         return static_cast<int>(insidePair ? p + 1 : p);
     }
     void setText(const QString& t) {
-        text = ReplaceNonAnsi(t);
+        text = t;
         selStart = selLength = 0;
     }
     void setSelStart(int position) {
@@ -129,9 +128,8 @@ struct TextModel {
     }
     [[nodiscard]] QString selText() const { return text.mid(selStart, selLength); }
     void replaceSelection(const QString& inserted) {
-        const QString stored = ReplaceNonAnsi(inserted);
-        text.replace(selStart, selLength, stored);
-        setSelStart(selStart + static_cast<int>(stored.size()));
+        text.replace(selStart, selLength, inserted);
+        setSelStart(selStart + static_cast<int>(inserted.size()));
     }
     // Length of the character or line break that starts at position.
     [[nodiscard]] int unitAt(int position) const {

@@ -2,6 +2,7 @@
 
 #include "core/files/file_io.h"
 #include "core/text/ansi_code_page.h"
+#include "core/text/document_encoding.h"
 #include "platform/surface/RichEditSurface.h"
 #include "platform/testing/test_platform.h"
 #include "shell/ProgramState.h"
@@ -14,10 +15,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -249,6 +253,151 @@ TEST_F(DocumentFiles, ReloadOverUnsavedTextAsksOnlyItsOwnQuestion) {
     EXPECT_EQ(platform.messageBox.shown.front().request.title, u"Reload"_s);
     EXPECT_EQ(surface().text(), u"uloženo"_s);
     EXPECT_EQ(caption(), u"Tarvel Qor (%1)"_s.arg(path(u"a.txt"_s)));
+}
+
+// Every kind of document keeps what was pasted into it; an unchanged file
+// saves byte for byte, and one whose encoding lacks a pasted character asks.
+TEST_F(DocumentFiles, PastedCharactersSaveInTheDocumentsEncodingOrAsTheUserAnswers) {
+    const QString pasted = u"\u2192 \U0001F600 \u0416 \u0151"_s;
+    const QString whole = u"Kůň\r\n"_s + pasted;
+    const std::optional<MessageBoxAnswer> none;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::optional<DocumentEncoding> reopenedIn;
+        bool selection;
+        std::optional<MessageBoxAnswer> answer;
+        QByteArray saved;
+        QString shown;
+    } cases[] = {
+        {"yes", "K\xF9\xF2\r\n", {}, false, MessageBoxAnswer::Yes, whole.toUtf8(), u"UTF-8"_s},
+        {"no",
+         "K\xF9\xF2\r\n",
+         {},
+         false,
+         MessageBoxAnswer::No,
+         "K\xF9\xF2\r\n? ? ? \xF5",
+         u"windows-1250"_s},
+        {"cancel",
+         "K\xF9\xF2\r\n",
+         {},
+         false,
+         MessageBoxAnswer::Cancel,
+         "K\xF9\xF2\r\n",
+         u"windows-1250"_s},
+        {"selection",
+         "K\xF9\xF2\r\n",
+         {},
+         true,
+         MessageBoxAnswer::Yes,
+         pasted.toUtf8(),
+         u"windows-1250"_s},
+        {"iso-8859-2", "K\xF9\xF2\r\n", DocumentEncoding::Iso88592, false, MessageBoxAnswer::Yes,
+         whole.toUtf8(), u"UTF-8"_s},
+        {"utf-8", u"Kůň\r\n"_s.toUtf8(), {}, false, none, whole.toUtf8(), u"UTF-8"_s},
+        {"utf-8 bom",
+         "\xEF\xBB\xBF" + u"Kůň\r\n"_s.toUtf8(),
+         {},
+         false,
+         none,
+         "\xEF\xBB\xBF" + whole.toUtf8(),
+         u"UTF-8 BOM"_s},
+        {"utf-16",
+         EncodeDocument(u"Kůň\r\n"_s, DocumentEncoding::Utf16Le),
+         {},
+         false,
+         none,
+         EncodeDocument(whole, DocumentEncoding::Utf16Le),
+         u"UTF-16"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(u"doc.txt"_s);
+        writeFile(u"doc.txt"_s, c.bytes);
+        form->documents().setCaption(QString(), false);
+        OpenDocument(file);
+        if (c.reopenedIn)
+            ReopenDocumentIn(*c.reopenedIn);
+        platform.messageBox.shown.clear();
+        for (int i = 0; i < 2; ++i)
+            platform.messageBox.queue(MessageBoxAnswer::Yes);
+        form->menu().action(MenuId::Mnu_SaveFast)->trigger();
+        EXPECT_EQ(ReadWholeFile(file), c.bytes);
+
+        surface().setSelStart(surface().textLength());
+        surface().setSelText(pasted);
+        EXPECT_EQ(surface().text(), whole);
+        surface().setSelStart(c.selection ? 5 : 0);
+        surface().setSelLength(c.selection ? surface().textLength() : 0);
+        const QString target = c.selection ? path(u"vyber.txt"_s) : file;
+        if (c.selection)
+            platform.fileDialogs.saveAnswers << target;
+        for (int i = 0; i < (c.selection ? 0 : 2); ++i)
+            platform.messageBox.queue(MessageBoxAnswer::Yes);
+        if (c.answer)
+            platform.messageBox.queue(*c.answer);
+        form->menu().action(c.selection ? MenuId::mnuulvyb : MenuId::Mnu_SaveFast)->trigger();
+        EXPECT_EQ(ReadWholeFile(target), c.saved);
+        EXPECT_EQ(lastBoxText().startsWith(u"Dokument %1 obsahuje znaky"_s.arg(target)),
+                  c.answer.has_value());
+        EXPECT_EQ(platform.messageBox.unanswered, 0);
+        EXPECT_EQ(surface().text(), whole);
+        EXPECT_EQ(caption().endsWith(u'*'), c.answer == MessageBoxAnswer::Cancel || c.selection);
+        EXPECT_EQ(form->EncodingPanel()->text(), c.shown);
+    }
+}
+
+// The status bar names the current document's encoding; its menu reopens the
+// file in another one or sets the one the next save writes.
+TEST_F(DocumentFiles, TheStatusBarNamesTheEncodingAndItsMenuChangesIt) {
+    const QString czech = u"Příliš žluťoučký kůň"_s;
+    const QString file = path(u"a.txt"_s);
+    QMenu* menu = form->EncodingPanel()->menu();
+    const auto choose = [menu](const QString& entry) {
+        Q_EMIT menu->aboutToShow();
+        QAction* action = menu->findChild<QAction*>(entry);
+        if (action->isEnabled())
+            action->trigger();
+    };
+    const auto shown = [this] { return form->EncodingPanel()->text(); };
+    choose(u"ReopenInUTF-8"_s); // an untitled document has no file to reopen
+    EXPECT_EQ(shown(), u"windows-1250"_s);
+    const struct {
+        QByteArray bytes;
+        QString shown;
+    } files[] = {{czech.toUtf8(), u"UTF-8"_s},
+                 {"\xEF\xBB\xBF" + czech.toUtf8(), u"UTF-8 BOM"_s},
+                 {EncodeDocument(czech, DocumentEncoding::Utf16Be), u"UTF-16"_s},
+                 {EncodeAnsi(czech), u"windows-1250"_s}};
+    for (const auto& f : files) {
+        writeFile(u"a.txt"_s, f.bytes);
+        OpenDocument(file);
+        EXPECT_EQ(surface().text(), czech);
+        EXPECT_EQ(shown(), f.shown);
+    }
+    writeFile(u"a.txt"_s, "\xB9");
+    OpenDocument(file);
+    form->documents().selectTab(2);
+    EXPECT_EQ(shown(), u"windows-1250"_s);
+    form->documents().selectTab(1);
+    choose(u"ReopenInISO-8859-2"_s);
+    EXPECT_EQ(surface().text(), u"š"_s);
+    EXPECT_EQ(shown(), u"ISO-8859-2"_s);
+    EXPECT_EQ(Program().CurrentEncoding, DocumentEncoding::Iso88592);
+
+    choose(u"SaveInUTF-8 BOM"_s);
+    EXPECT_EQ(shown(), u"UTF-8 BOM"_s);
+    EXPECT_TRUE(caption().endsWith(u'*'));
+    platform.messageBox.queue(MessageBoxAnswer::No);
+    choose(u"ReopenInUTF-8"_s); // unsaved changes: No keeps them
+    EXPECT_EQ(lastBoxText(), u"Dokument není uložen. Opravdu ho nahradit?"_s);
+    EXPECT_EQ(shown(), u"UTF-8 BOM"_s);
+    platform.messageBox.queue(MessageBoxAnswer::Yes);
+    SaveDocument(file, surface().text());
+    EXPECT_EQ(ReadWholeFile(file), QByteArray("\xEF\xBB\xBF\xC5\xA1"));
+    platform.messageBox.queue(MessageBoxAnswer::Yes);
+    NewDocument();
+    EXPECT_EQ(shown(), u"windows-1250"_s);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "core/settings/app_version.h"
 #include "core/settings/random_settings_files.h"
 #include "core/settings/settings_file.h"
-#include "core/text/ansi_code_page.h"
 #include "platform/surface/RichEditSurface.h"
 #include "platform/surface/surface_contract.h"
 #include "platform/testing/modal_driver.h"
@@ -31,6 +30,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -285,7 +285,7 @@ TEST_F(StartupTest, AutosaveFilesUpToTheLimitAreRestoredALargerOneIsKeptAside) {
     const QString keptAside = ExitAutosavePath(appFolder, 2) + u".bak"_s;
     EXPECT_EQ(surface().textLength(), 1442401);
     EXPECT_EQ(Program().Documents[1].Text, QString());
-    EXPECT_EQ(Program().Documents[2].Text, DecodeAnsi("tři\r\n"));
+    EXPECT_EQ(Program().Documents[2].Text, u"tři\r\n"_s);
     EXPECT_FALSE(QFile::exists(ExitAutosavePath(appFolder, 2)));
     EXPECT_EQ(QFile(keptAside).size(), 1442402);
     EXPECT_EQ(QFileInfo(unreadable).symLinkTarget(), unreadable);
@@ -293,16 +293,41 @@ TEST_F(StartupTest, AutosaveFilesUpToTheLimitAreRestoredALargerOneIsKeptAside) {
     EXPECT_TRUE(platform.messageBox.shown.front().request.text.contains(keptAside));
 }
 
+// A tab holding characters Windows-1250 lacks is kept as UTF-8 at the exit
+// and comes back whole; a Windows-1250 tab keeps its bytes.
+TEST_F(StartupTest, TextBeyondTheCodePageComesBackWholeAfterARestart) {
+    writeSettings();
+    writeFile(u"autosave_tarvel_qor1.txt"_s, "K\xF9\xF2\r\n");
+    writeFile(u"autosave_tarvel_qor2.txt"_s, "K\xF9\xF2\r\n");
+    Main(appFolder, u"-NOMSG"_s);
+    const QString pasted = u"\u2192 \U0001F600 \u0416 \u0151"_s;
+    surface().setSelStart(surface().textLength());
+    surface().setSelText(pasted);
+    platform.messageBox.queue(MessageBoxAnswer::Yes);
+    ASSERT_TRUE(MainForm::instance()->close());
+    delete MainForm::instance();
+    EXPECT_EQ(ReadWholeFile(ExitAutosavePath(appFolder, 1)), (u"Kůň\r\n"_s + pasted).toUtf8());
+    EXPECT_EQ(ReadWholeFile(ExitAutosavePath(appFolder, 2)), QByteArray("K\xF9\xF2\r\n"));
+
+    Program() = ProgramState{};
+    Main(appFolder, u"-NOMSG"_s);
+    EXPECT_EQ(surface().text(), u"Kůň\r\n"_s + pasted);
+    EXPECT_EQ(MainForm::instance()->EncodingPanel()->text(), u"UTF-8"_s);
+    EXPECT_EQ(platform.messageBox.unanswered, 0);
+}
+
 // A text too long for a document is left on the clipboard without a word:
 // the exit autosave would write it, and every start set it aside again.
 TEST_F(StartupTest, ClipboardTextUpToADocumentFillsAnEmptyFirstTabUnmodified) {
     writeSettings();
+    // The bound is on the bytes kept at the exit: an arrow takes three.
     for (const QString& clipboard : {u"ze schránky"_s, QString::fromLatin1(linesOfSize(1442401)),
-                                     QString::fromLatin1(linesOfSize(1442402))}) {
+                                     QString::fromLatin1(linesOfSize(1442402)),
+                                     QString::fromLatin1(linesOfSize(1442400)) + u"\u2192"_s}) {
         SCOPED_TRACE(clipboard.size());
         platform.clipboard.setText(clipboard);
         Main(appFolder, u"-NOMSG"_s);
-        EXPECT_EQ(surface().text(), clipboard.size() <= 1442401 ? clipboard : QString());
+        EXPECT_EQ(surface().text(), clipboard.toUtf8().size() <= 1442401 ? clipboard : QString());
         EXPECT_EQ(caption(), u"Tarvel Qor ()"_s);
         EXPECT_FALSE(Program().Documents[0].Modified);
         EXPECT_TRUE(platform.messageBox.shown.isEmpty());
@@ -320,7 +345,7 @@ TEST_F(StartupTest, AFilePathOnTheCommandLineIsOpenedWithoutItTheEditorWaits) {
     writeFile(u"dopis.txt"_s, QByteArray("Vážení\r\n"));
     const QString path = appFolder + u"dopis.txt"_s;
     Main(appFolder, path);
-    EXPECT_EQ(surface().text(), DecodeAnsi("Vážení\r\n"));
+    EXPECT_EQ(surface().text(), u"Vážení\r\n"_s);
     EXPECT_EQ(caption(), u"Tarvel Qor (%1)"_s.arg(path));
     EXPECT_EQ(Program().Settings.RecentFiles.front(), path);
 }
@@ -337,7 +362,7 @@ TEST_F(StartupTest, ARelativePathOnTheCommandLineBecomesAbsolute) {
     QDir::setCurrent(startFolder);
 
     const QString path = QDir(appFolder).canonicalPath() + u"/texty/dopis.txt"_s;
-    EXPECT_EQ(surface().text(), DecodeAnsi("Vážení\r\n"));
+    EXPECT_EQ(surface().text(), u"Vážení\r\n"_s);
     EXPECT_EQ(caption(), u"Tarvel Qor (%1)"_s.arg(path));
     EXPECT_EQ(Program().CurrentFilePath, path);
     EXPECT_EQ(Program().Settings.RecentFiles.front(), path);
