@@ -2,6 +2,7 @@
 
 #include "core/text/ansi_code_page_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -89,6 +90,11 @@ QByteArray EncodeAnsi(const QString& text) {
 
 bool IsAnsiChar(QChar c) {
     return InPage(Bytes(), c);
+}
+
+bool IsAnsiText(const QString& text) {
+    const ReverseTable& bytes = Bytes();
+    return std::all_of(text.begin(), text.end(), [&bytes](QChar c) { return InPage(bytes, c); });
 }
 
 QString ReplaceNonAnsi(const QString& text) {

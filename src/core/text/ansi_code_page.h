@@ -16,6 +16,8 @@
 
 // True when the character has a byte of its own in the code page.
 [[nodiscard]] bool IsAnsiChar(QChar c);
+// True when every character of the text has a byte of its own.
+[[nodiscard]] bool IsAnsiText(const QString& text);
 // The text with every character outside the code page replaced by "?".
 [[nodiscard]] QString ReplaceNonAnsi(const QString& text);
 

@@ -149,10 +149,7 @@ QByteArray EncodeForRestoring(const QString& text, DocumentEncoding own) {
 bool CanEncode(const QString& text, DocumentEncoding encoding) {
     switch (encoding) {
     case DocumentEncoding::Windows1250:
-        for (const QChar c : text)
-            if (!IsAnsiChar(c))
-                return false;
-        return true;
+        return IsAnsiText(text);
     case DocumentEncoding::Iso88592: {
         QStringEncoder encoder = EncoderOf(encoding);
         const QByteArray unused = encoder.encode(text);

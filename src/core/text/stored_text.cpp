@@ -10,13 +10,6 @@ namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 
-[[nodiscard]] bool InCodePage(const QString& text) {
-    for (const QChar c : text)
-        if (!IsAnsiChar(c))
-            return false;
-    return true;
-}
-
 // The text of a field in the UTF-8 form; nothing for any other field.
 [[nodiscard]] std::optional<QString> MarkedUtf8(const QByteArray& bytes) {
     if (!bytes.startsWith(kUtf8Mark))
@@ -36,7 +29,7 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 } // namespace
 
 QByteArray EncodeStoredText(const QString& text, qsizetype maxBytes) {
-    if (InCodePage(text)) {
+    if (IsAnsiText(text)) {
         const QByteArray ansi = EncodeAnsi(text).left(maxBytes);
         // A Windows-1250 text that begins "ď»ż" could read back as another
         // text; the UTF-8 form keeps it.
