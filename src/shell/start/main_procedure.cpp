@@ -202,8 +202,9 @@ void tellAboutKeptAside(const KeptAsideTexts& keptAside) {
                           keptAside.bothChanged.join(QStringLiteral("\r\n"));
     if (!keptAside.replacedAtStart.isEmpty())
         paragraphs << QStringLiteral(
-                          "Soubor otevřený při spuštění programu nahradil text "
-                          "obnovený z předchozího ukončení. Ten byl uschován jako:\r\n") +
+                          "Soubor otevřený při spuštění programu nahradil v záložce 1 text "
+                          "obnovený z předchozího ukončení. Nahrazený text byl uschován "
+                          "jako:\r\n") +
                           keptAside.replacedAtStart.join(QStringLiteral("\r\n"));
     if (paragraphs.isEmpty())
         return;

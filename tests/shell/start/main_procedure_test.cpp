@@ -395,11 +395,10 @@ TEST_F(StartupTest, AFileNamedAtTheStartLosesNoRestoredText) {
         Program() = ProgramState{};
         platform.messageBox.shown.clear();
         Main(appFolder, u"-NOMSG"_s);
-        const QString told = platform.messageBox.shown.isEmpty()
-                                 ? QString()
-                                 : platform.messageBox.shown[0].request.text;
-        const bool named = told.contains(u"nahradil text obnovený z předchozího ukončení"_s) &&
-                           told.contains(row.restoredTextIn);
+        const QString told = platform.messageBox.shown.value(0).request.text;
+        const bool named =
+            told.contains(u"nahradil v záložce 1 text obnovený z předchozího ukončení"_s) &&
+            told.contains(row.restoredTextIn);
         EXPECT_EQ(named, row.restoredTabs == 5);
         delete MainForm::instance();
         Program() = ProgramState{};
