@@ -1,7 +1,8 @@
 // Two copies of the real program started in one folder, as "Otevřít další
 // okno" starts the second, both restore the same exit-autosave files and both
 // write them at their ends: neither may undo what the other kept. A copy
-// opens a file given on its command line into tab 1, which changes that tab.
+// opens a file given on its command line into the first tab the last exit
+// left empty, here tab 1, which changes that tab.
 // The lock they take turns by may be held elsewhere past their wait, and
 // their folder may take no new files.
 #include "app/program_commands.h"
@@ -145,7 +146,7 @@ TEST_F(TwoCopies, NeitherUndoesTheOthersTabAndTextsBothChangedAreKeptAndTold) {
             ending.readOnlyFolder ? dataHome() + u"/tarvel-qor/"_s : folder.path() + u"/"_s;
         const QString keptAside = keptIn + u"autosave_tarvel_qor1.txt.bak"_s;
         const QString note = keptIn + u"autosave_tarvel_qor_uschovano.txt"_s;
-        WriteFileAtomically(tab1, "tab 1 text");
+        WriteFileAtomically(tab1, {});
         QFile::remove(tab1 + u".bak"_s);
         QFile::remove(keptAside);
         runBoth(ending);
@@ -180,11 +181,11 @@ TEST_F(TwoCopies, OnADiskThatCannotSwapOrLinkTheExitMakesTheFilesAndLosesNoChang
             for (const QString& name : QDir(folder.path()).entryList({u"autosave*"_s, u"*.rqc"_s}))
                 QFile::remove(folder.filePath(name));
             if (tab1Existed)
-                WriteFileAtomically(tab1, "tab 1 text");
+                WriteFileAtomically(tab1, {});
             runBoth({.ending = "", .lockHeldElsewhere = lockHeldElsewhere, .copies = 1});
 
             const bool keptAside = tab1Existed && lockHeldElsewhere;
-            EXPECT_EQ(ReadWholeFile(tab1), keptAside ? "tab 1 text" : TextOf[0]);
+            EXPECT_EQ(ReadWholeFile(tab1), keptAside ? QByteArray() : TextOf[0]);
             EXPECT_EQ(bytesOf(tab1 + u".bak"_s), keptAside ? TextOf[0] : None);
             for (const QString& name : {u"autosave_tarvel_qor5.txt"_s, u"default.rqc"_s})
                 EXPECT_TRUE(QFile::exists(folder.filePath(name))) << name.toStdString();

@@ -13,6 +13,8 @@ namespace {
 
 // How the note marks a file too large to restore among what exits kept aside.
 const QString TooLargeMark = QStringLiteral("Příliš velký: ");
+// And a restored text that a file opened at the start replaced.
+const QString ReplacedAtStartMark = QStringLiteral("Nahrazen při spuštění: ");
 
 } // namespace
 
@@ -93,6 +95,8 @@ KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
     for (const QString& line : note.lines) {
         if (line.startsWith(TooLargeMark))
             keptAside.tooLarge << line.mid(TooLargeMark.size());
+        else if (line.startsWith(ReplacedAtStartMark))
+            keptAside.replacedAtStart << line.mid(ReplacedAtStartMark.size());
         else
             keptAside.bothChanged << line;
     }
@@ -103,6 +107,11 @@ KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
         if (!note.lines.contains(line))
             keptAside.bothChanged << line;
     return keptAside;
+}
+
+void KeepReplacedTextAside(const QString& appFolder, int tab, const QByteArray& bytes) {
+    NoteKeptAside(appFolder,
+                  {ReplacedAtStartMark + KeepAside(ExitAutosavePath(appFolder, tab), bytes)});
 }
 
 void ForgetKeptAside(const KeptAsideTexts& told) {

@@ -34,6 +34,8 @@ struct KeptAsideTexts {
     // killed on its way left; each line naming the file ("Záložka N: ",
     // "Sada barev: ") and the name it was kept as.
     QStringList bothChanged;
+    // Texts restored into tab 1 that a file opened at the start replaced.
+    QStringList replacedAtStart;
     // The notes these were read from; once they were told, ForgetKeptAside
     // takes them out of them.
     KeptAsideNote note;
@@ -46,6 +48,11 @@ struct KeptAsideTexts {
 [[nodiscard]] KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
                                                       std::array<DocumentSlot, 5>& documents,
                                                       const QStringList& leftovers = {});
+
+// Keeps bytes, the text a tab was restored with that a file opened at the
+// start replaced, beside the tab's file and notes them for the next start.
+// Throws ProgramError when they cannot be kept.
+void KeepReplacedTextAside(const QString& appFolder, int tab, const QByteArray& bytes);
 
 // Once told, the texts set aside are no longer noted for the next start.
 void ForgetKeptAside(const KeptAsideTexts& told);

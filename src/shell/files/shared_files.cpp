@@ -264,3 +264,7 @@ QStringList KeepLeftoversAside(const QString& appFolder, const QList<SharedFile>
     }
     return lines;
 }
+
+QString KeepAside(const QString& path, const QByteArray& bytes, const QString& extension) {
+    return keepAside(path, bytes, extension);
+}

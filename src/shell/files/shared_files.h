@@ -69,3 +69,9 @@ struct SharedFile {
 // whose temporary files they could be.
 [[nodiscard]] QStringList KeepLeftoversAside(const QString& appFolder,
                                              const QList<SharedFile>& files);
+
+// Keeps bytes under a free name beside path (see MoveAside), else in the
+// user's data folder, and gives that name. Throws ProgramError when neither
+// takes them.
+[[nodiscard]] QString KeepAside(const QString& path, const QByteArray& bytes,
+                                const QString& extension = {});

@@ -33,10 +33,13 @@
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTabBar>
+#include <algorithm>
 #include <pwd.h>
 #include <unistd.h>
 
 namespace {
+
+using RestoredTexts = std::array<QString, DocumentTabs::TabCount>;
 
 SettingsRecord firstRunDefaults() {
     const QSize screen = Platform().frames->screen().size();
@@ -197,6 +200,12 @@ void tellAboutKeptAside(const KeptAsideTexts& keptAside) {
                                      "obsah z okna zavřeného dříve, obsah z okna zavřeného "
                                      "později byl uschován jako:\r\n") +
                           keptAside.bothChanged.join(QStringLiteral("\r\n"));
+    if (!keptAside.replacedAtStart.isEmpty())
+        paragraphs << QStringLiteral(
+                          "Soubor otevřený při spuštění programu nahradil v záložce 1 text "
+                          "obnovený z předchozího ukončení. Nahrazený text byl uschován "
+                          "jako:\r\n") +
+                          keptAside.replacedAtStart.join(QStringLiteral("\r\n"));
     if (paragraphs.isEmpty())
         return;
     MessageBoxRequest notice;
@@ -220,7 +229,8 @@ QList<SharedFile> sharedFiles(const QString& appFolder) {
     return files;
 }
 
-void restoreDocuments(Start& start, MainForm& form) {
+// The texts the tabs were restored with, tab 1 first.
+RestoredTexts restoreDocuments(Start& start, MainForm& form) {
     ProgramState& program = Program();
     for (int tab = 1; tab <= DocumentTabs::TabCount; ++tab)
         start.setAction(QStringLiteral("Otevírám standartní soubory - ") +
@@ -230,8 +240,9 @@ void restoreDocuments(Start& start, MainForm& form) {
     tellAboutKeptAside(RestoreExitAutosaveFiles(program.AppFolder, program.Documents, leftovers));
     EditorSurface& surface = form.surface();
     form.documents().takeRestoredText();
+    const RestoredTexts restored = form.documents().texts();
     // Text taken from the clipboard is this copy's own, kept at its end.
-    RememberStartingTexts(form.documents().texts(), program.Documents);
+    RememberStartingTexts(restored, program.Documents);
     // A clipboard text too long for a document would be set aside at every
     // start once the exit autosave wrote it: the bound is on the bytes that
     // file gets, which are never fewer than the characters.
@@ -242,6 +253,7 @@ void restoreDocuments(Start& start, MainForm& form) {
             surface.setText(text);
     }
     form.documents().setCaption(QString(), false);
+    return restored;
 }
 
 void applyEditorLook() {
@@ -250,7 +262,32 @@ void applyEditorLook() {
                     settings.EditorFontName);
 }
 
-void obeyCommandLine(Start& start, MainForm& form, const QString& arguments) {
+// A file named at the start goes to the first tab the last exit left empty,
+// so that no restored text is written over at the exit; where every tab holds
+// one, it goes to tab 1 as an open command would, and the text it replaces
+// is kept for the next start to name.
+void openAtStart(DocumentTabs& tabs, const QString& path, const RestoredTexts& restored) {
+    const auto empty = std::ranges::find_if(restored, &QString::isEmpty);
+    const bool replacing = empty == restored.cend();
+    tabs.selectTab(replacing ? 1 : int(empty - restored.cbegin()) + 1);
+    const DocumentEncoding restoredEncoding = Program().Documents.front().Encoding;
+    OpenDocument(path);
+    if (Program().CurrentFilePath != path) {
+        tabs.selectTab(1);
+        return;
+    }
+    if (!replacing || MainSurface().text() == restored.front())
+        return;
+    try {
+        KeepReplacedTextAside(Program().AppFolder, 1,
+                              EncodeForRestoring(restored.front(), restoredEncoding));
+    } catch (const ProgramError& error) {
+        ReportError(error);
+    }
+}
+
+void obeyCommandLine(Start& start, MainForm& form, const QString& arguments,
+                     const RestoredTexts& restored) {
     start.setAction(
         QStringLiteral("Parsuji parametry příkazové řádky. Parametr je: \"%1\"").arg(arguments));
     const StartCommand command = ParseStartCommand(arguments);
@@ -278,7 +315,7 @@ void obeyCommandLine(Start& start, MainForm& form, const QString& arguments) {
     // The path is kept as the document's and in the recent list, where it
     // must name the file from any folder.
     if (command == StartCommand::OpenFile)
-        OpenDocument(AbsolutePath(arguments, QDir::currentPath()));
+        openAtStart(form.documents(), AbsolutePath(arguments, QDir::currentPath()), restored);
 }
 
 } // namespace
@@ -328,10 +365,10 @@ void Main(const QString& appFolder, const QString& arguments) {
         start.setCloseAfterStart(true);
     // The look goes in before the restored text, which takes it as it arrives.
     applyEditorLook();
-    restoreDocuments(start, form);
+    const RestoredTexts restored = restoreDocuments(start, form);
     if (program.Ending)
         return;
     RememberStartingSettings();
     program.SessionLoading = false;
-    obeyCommandLine(start, form, arguments);
+    obeyCommandLine(start, form, arguments, restored);
 }

@@ -369,6 +369,42 @@ TEST_F(StartupTest, ARelativePathOnTheCommandLineBecomesAbsolute) {
     EXPECT_EQ(MainForm::instance()->FileTab()->tabText(0), u"dopis.txt"_s);
 }
 
+// A file named at the start takes the first tab the last exit left empty;
+// where every tab holds a text, the one it replaces is kept and the next
+// start names it.
+TEST_F(StartupTest, AFileNamedAtTheStartLosesNoRestoredText) {
+    writeSettings();
+    writeFile(u"dopis.txt"_s, QByteArray("dopis\r\n"));
+    const struct {
+        int restoredTabs;
+        int fileTab;
+        QString restoredTextIn;
+    } cases[] = {{1, 2, ExitAutosavePath(appFolder, 1)},
+                 {5, 1, ExitAutosavePath(appFolder, 1) + u".bak"_s}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.restoredTabs);
+        for (int tab = 1; tab <= row.restoredTabs; ++tab)
+            writeFile(u"autosave_tarvel_qor%1.txt"_s.arg(tab), QByteArray::number(tab));
+        Main(appFolder, appFolder + u"dopis.txt"_s);
+        EXPECT_EQ(MainForm::instance()->FileTab()->currentIndex() + 1, row.fileTab);
+        ASSERT_TRUE(MainForm::instance()->close());
+        delete MainForm::instance();
+        EXPECT_EQ(ReadWholeFile(ExitAutosavePath(appFolder, row.fileTab)), "dopis\r\n");
+        EXPECT_EQ(ReadWholeFile(row.restoredTextIn), "1");
+
+        Program() = ProgramState{};
+        platform.messageBox.shown.clear();
+        Main(appFolder, u"-NOMSG"_s);
+        const QString told = platform.messageBox.shown.value(0).request.text;
+        const bool named =
+            told.contains(u"nahradil v záložce 1 text obnovený z předchozího ukončení"_s) &&
+            told.contains(row.restoredTextIn);
+        EXPECT_EQ(named, row.restoredTabs == 5);
+        delete MainForm::instance();
+        Program() = ProgramState{};
+    }
+}
+
 // Another copy started in the same folder writes the rules and the settings
 // at its exit while this one runs; this copy's exit keeps what it did not
 // change as the other wrote it. The main window's size counts as a setting.
