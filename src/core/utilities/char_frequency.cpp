@@ -28,10 +28,11 @@ int HeightOf(int count, int maximum) {
 CodeCounts CountCodes(const QString& text) {
     CodeCounts counts{};
     for (const QChar c : text) {
-        const int code = Asc(c);
-        if (code != 0 && IsAnsiChar(c))
+        if (const int code = AnsiCode(c); code != NoAnsiCode)
             ++counts[code];
     }
+    // Code 0 has no counter.
+    counts[0] = 0;
     return counts;
 }
 
