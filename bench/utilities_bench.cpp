@@ -92,11 +92,7 @@ BENCHMARK(AnalysisThroughTheWindow)->UseManualTime()->Unit(benchmark::kMilliseco
 void AnalysisInCore(benchmark::State& state) {
     const QString& page = files().page;
     TimeBeside(
-        state, nullptr,
-        [&page] {
-            benchmark::DoNotOptimize(
-                RankedFrequencies(CountCodes(page), static_cast<int>(page.size())));
-        },
+        state, nullptr, [&page] { benchmark::DoNotOptimize(RankedFrequencies(CountCodes(page))); },
         Pipeline(ByteCounting));
 }
 BENCHMARK(AnalysisInCore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -4,7 +4,7 @@
 // 0x83, 0x88, 0x90, 0x98) map to the control characters of the same number,
 // so that any file reads and writes back unchanged.
 // clang-format off
-constinit const std::array<char16_t, 256> kWindows1250Characters = {
+constexpr std::array<char16_t, 256> kWindows1250Characters = {
     // 0x00
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
     0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -55,3 +55,11 @@ constinit const std::array<char16_t, 256> kWindows1250Characters = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 // clang-format on
+
+constinit const std::array<std::uint8_t, 0x10000> kWindows1250Bytes = [] {
+    std::array<std::uint8_t, 0x10000> bytes{};
+    bytes.fill(63);
+    for (int b = 0; b < 256; ++b)
+        bytes[kWindows1250Characters[b]] = static_cast<std::uint8_t>(b);
+    return bytes;
+}();

@@ -73,8 +73,8 @@ QString ComplementCodes(const QString& text) {
     QString result(text.size(), Qt::Uninitialized);
     QChar* out = result.data();
     for (const QChar c : text) {
-        const int code = Asc(c);
-        *out++ = IsAnsiChar(c) ? Chr(code == 0 ? 0 : 256 - code) : c;
+        const int code = AnsiCode(c);
+        *out++ = code != NoAnsiCode ? Chr(code == 0 ? 0 : 256 - code) : c;
     }
     return result;
 }

@@ -14,8 +14,11 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 [[nodiscard]] std::optional<QString> MarkedUtf8(const QByteArray& bytes) {
     if (!bytes.startsWith(kUtf8Mark))
         return std::nullopt;
-    // A second mark is part of the text.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    // A second mark is part of the text. Stateless makes a character cut at
+    // the end an error, where a decoder would otherwise keep its bytes for a
+    // next call and drop them without one.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
     const QString text = decoder.decode(QByteArrayView(bytes).sliced(kUtf8Mark.size()));
     if (decoder.hasError())
         return std::nullopt;

@@ -37,8 +37,10 @@ template <typename Convert> ByteMap BuildByteMap(Convert convert) {
 QString ApplyByteMap(const QString& text, const ByteMap& map) {
     QString result(text.size(), Qt::Uninitialized);
     QChar* out = result.data();
-    for (const QChar c : text)
-        *out++ = IsAnsiChar(c) ? map[static_cast<std::size_t>(Asc(c))] : c;
+    for (const QChar c : text) {
+        const int code = AnsiCode(c);
+        *out++ = code != NoAnsiCode ? map[static_cast<std::size_t>(code)] : c;
+    }
     return result;
 }
 
@@ -79,11 +81,11 @@ QString TextToCodes(const QString& text, int base, int width) {
         const bool secondHalf = c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate();
         if (i > 0 && !secondHalf)
             *out++ = Blank;
-        if (!IsAnsiChar(c)) {
+        int code = AnsiCode(c);
+        if (code == NoAnsiCode) {
             *out++ = c;
             continue;
         }
-        int code = Asc(c);
         for (int digit = width - 1; digit >= 0; --digit) {
             out[digit] = HexDigits.at(code % base);
             code /= base;
@@ -211,8 +213,8 @@ QString CensorText(const QString& text) {
     QString result = text;
     // Position i + 1 is even for odd indexes i.
     for (qsizetype i = 1; i < result.size(); i += 2) {
-        const QChar c = result.at(i);
-        if (IsAnsiChar(c) && letters[static_cast<std::size_t>(Asc(c))])
+        const int code = AnsiCode(result.at(i));
+        if (code != NoAnsiCode && letters[static_cast<std::size_t>(code)])
             result[i] = u'*';
     }
     return result;

@@ -25,14 +25,16 @@ int HeightOf(int count, int maximum) {
 
 } // namespace
 
-CodeCounts CountCodes(const QString& text) {
-    CodeCounts counts{};
+CodeTally CountCodes(const QString& text) {
+    CodeTally tally;
     for (const QChar c : text) {
-        const int code = Asc(c);
-        if (code != 0 && IsAnsiChar(c))
-            ++counts[code];
+        if (const int code = AnsiCode(c); code != NoAnsiCode)
+            ++tally.counts[code];
     }
-    return counts;
+    // A NUL is in the length, though code 0 has no counter.
+    tally.length = std::accumulate(tally.counts.begin(), tally.counts.end(), 0);
+    tally.counts[0] = 0;
+    return tally;
 }
 
 QString GeneralNumber(double value, const QLocale& locale) {
@@ -42,8 +44,8 @@ QString GeneralNumber(double value, const QLocale& locale) {
     return text;
 }
 
-std::vector<FrequencyRow> RankedFrequencies(const CodeCounts& counts, int textLength,
-                                            const QLocale& locale) {
+std::vector<FrequencyRow> RankedFrequencies(const CodeTally& tally, const QLocale& locale) {
+    const CodeCounts& counts = tally.counts;
     std::vector<int> codes(LastListedCode);
     std::iota(codes.begin(), codes.end(), 1);
     std::stable_sort(codes.begin(), codes.end(),
@@ -53,7 +55,7 @@ std::vector<FrequencyRow> RankedFrequencies(const CodeCounts& counts, int textLe
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const int code = codes[i];
         const double percent =
-            textLength > 0 ? static_cast<double>(counts[code]) / textLength * 100 : 0;
+            tally.length > 0 ? static_cast<double>(counts[code]) / tally.length * 100 : 0;
         rows.push_back({.rank = QString::number(i + 1),
                         .count = QString::number(counts[code]),
                         .percent = GeneralNumber(percent, locale),

@@ -15,7 +15,15 @@
 // counted as the "?" a code page writes for it.
 using CodeCounts = std::array<int, 257>;
 
-[[nodiscard]] CodeCounts CountCodes(const QString& text);
+// A text's counts and the length its percentages are of: every character
+// that has a code, a NUL too. A character beyond the code page is in
+// neither, so it takes no share from the characters counted.
+struct CodeTally {
+    CodeCounts counts{};
+    int length = 0;
+};
+
+[[nodiscard]] CodeTally CountCodes(const QString& text);
 
 // One row of the ranked table.
 struct FrequencyRow {
@@ -30,8 +38,8 @@ struct FrequencyRow {
 
 // The codes 1 to 255 ranked by count, largest first, equal counts in
 // ascending code order: always 255 rows, codes that do not occur included.
-// The percentage is of textLength, every character counted.
-[[nodiscard]] std::vector<FrequencyRow> RankedFrequencies(const CodeCounts& counts, int textLength,
+// The percentage is of the tally's length.
+[[nodiscard]] std::vector<FrequencyRow> RankedFrequencies(const CodeTally& tally,
                                                           const QLocale& locale = QLocale());
 
 // A number in the general format: up to 15 significant digits, no trailing

@@ -30,8 +30,8 @@ QString RotateCharBits(const QString& text, int bits) {
     QString result(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        const int code = Asc(c);
-        result[i] = IsAnsiChar(c) ? Chr(((code << left) | (code >> (8 - left))) & 0xFF) : c;
+        const int code = AnsiCode(c);
+        result[i] = code != NoAnsiCode ? Chr((code << left) | (code >> (8 - left))) : c;
     }
     return result;
 }
@@ -44,13 +44,13 @@ QString KeyedStream(const QString& text, double key) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int streamByte = static_cast<int>(std::floor(stream.draw() * 254 + 1));
         const QChar c = text.at(i);
-        const int code = Asc(c);
+        const int code = AnsiCode(c);
         // A code equal to its stream byte, and a NUL, stay as they are: XOR
         // would make the one a NUL and the other the stream byte, which the
         // second pass could not tell from the first. A character beyond the
         // code page has no code and stays too; it still takes its stream
         // byte, so the codes after it meet the same stream both ways.
-        const bool stays = code == streamByte || code == 0 || !IsAnsiChar(c);
+        const bool stays = code == NoAnsiCode || code == streamByte || code == 0;
         result[i] = stays ? c : Chr(code ^ streamByte);
     }
     return result;

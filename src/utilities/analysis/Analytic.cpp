@@ -175,13 +175,13 @@ void Analytic::AnalyzeText(const QString& text) {
     if (text.isEmpty())
         return;
     Progress(1);
-    const CodeCounts counts = CountCodes(text);
+    const CodeTally tally = CountCodes(text);
     Progress(3);
-    m_graph->draw(DrawFrequencies(counts, {.wide = m_wide->isChecked(),
-                                           .ignoreBlank = m_ignoreBlank->isChecked(),
-                                           .lines = m_lines->isChecked()}));
+    m_graph->draw(DrawFrequencies(tally.counts, {.wide = m_wide->isChecked(),
+                                                 .ignoreBlank = m_ignoreBlank->isChecked(),
+                                                 .lines = m_lines->isChecked()}));
     Progress(5);
-    const std::vector<FrequencyRow> rows = RankedFrequencies(counts, static_cast<int>(text.size()));
+    const std::vector<FrequencyRow> rows = RankedFrequencies(tally);
     Progress(6);
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));

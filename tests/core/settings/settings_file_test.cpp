@@ -168,7 +168,9 @@ TEST(SettingsFile, OverlongStringIsCutTo65535Bytes) {
 
 // A path the code page holds keeps a byte per character; any other comes
 // back whole as the UTF-8 mark and UTF-8 in the same field, and so does a
-// text whose Windows-1250 bytes would read as such a field.
+// text whose Windows-1250 bytes would read as such a field. Bytes after the
+// mark that end inside a character are no such field: they read and write
+// back as Windows-1250.
 TEST(SettingsFile, RecentPathInAnyScriptComesBackWhole) {
     const std::pair<QString, const char*> cases[] = {
         {u"/home/šárka/a.txt"_s, "2f686f6d652f9ae1726b612f612e747874"},
@@ -176,6 +178,7 @@ TEST(SettingsFile, RecentPathInAnyScriptComesBackWhole) {
          "efbbbf2f686f6d652fd0b8d0b2d0b0d0bd2fd0bed182d187d191d182e286922e747874"},
         {u"/tmp/😀.txt"_s, "efbbbf2f746d702ff09f98802e747874"},
         {u"ď»żx"_s, "efbbbfc48fc2bbc5bc78"},
+        {u"ď»żabcĂ"_s, "efbbbf616263c3"},
     };
     for (const auto& [path, hex] : cases) {
         SettingsRecord r = AllStringsEmpty();
