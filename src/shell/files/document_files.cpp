@@ -168,10 +168,12 @@ void loadDocument(const QString& path, Replacing replacing) {
 // agrees to that first, and the default button keeps the document as it is.
 bool lossAccepted(const QString& path, qsizetype lostBytes, DocumentEncoding encoding) {
     MessageBoxRequest question;
+    // A no-break space keeps the count on the line of its words.
     question.text =
-        QStringLiteral("Soubor %1 obsahuje bajty, které nejsou platné v kódování %2 (počet bajtů: "
-                       "%3).\r\nZobrazily by se jako „�“ a uložení dokumentu by je v souboru "
-                       "změnilo.\r\n\r\nPřesto znovu otevřít v kódování %2?")
+        QStringLiteral(
+            "Soubor %1 obsahuje bajty, které nejsou platné v kódování %2 (počet bajtů:\u00A0"
+            "%3).\r\nZobrazily by se jako „�“ a uložení dokumentu by je v souboru "
+            "změnilo.\r\n\r\nPřesto znovu otevřít v kódování %2?")
             .arg(path, EncodingName(encoding), QString::number(lostBytes));
     question.title = QStringLiteral("Kódování");
     question.buttons = MessageBoxButtons::YesNo;

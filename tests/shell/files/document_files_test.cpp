@@ -377,7 +377,7 @@ TEST_F(DocumentFiles, TheStatusBarNamesTheEncodingAndItsMenuChangesIt) {
     }
     // Bytes UTF-8 cannot read: the default answer keeps them through a save.
     choose(u"ReopenInUTF-8"_s);
-    EXPECT_TRUE(lastBoxText().contains(u"(počet bajtů: 9)"_s));
+    EXPECT_TRUE(lastBoxText().contains(u"(počet bajtů:\u00A09)"_s));
     form->menu().action(MenuId::Mnu_SaveFast)->trigger();
     EXPECT_EQ(ReadWholeFile(file), EncodeAnsi(czech));
     EXPECT_EQ(shown(), u"windows-1250"_s);
