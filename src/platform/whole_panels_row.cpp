@@ -21,6 +21,10 @@ void WholePanelsRow::addPanel(QLabel* panel) {
 }
 
 void WholePanelsRow::refit() {
+    // Every tick of the status bar's timer comes here, mostly with the
+    // texts it already shows.
+    if (panelWidths() == m_placedWidths)
+        return;
     updateGeometry();
     place();
 }
@@ -34,6 +38,7 @@ QList<int> WholePanelsRow::panelWidths() const {
 
 void WholePanelsRow::place() {
     const QList<int> widths = panelWidths();
+    m_placedWidths = widths;
     const QList<bool> shown = PanelsShownWhole(widths, width(), PanelGap);
     int left = 0;
     for (qsizetype i = 0; i < m_panels.size(); ++i) {

@@ -30,4 +30,5 @@ private:
     void place();
 
     QList<QLabel*> m_panels;
+    QList<int> m_placedWidths;
 };
