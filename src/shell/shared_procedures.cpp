@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "platform/surface/RichEditSurface.h"
+#include "platform/whole_panels_row.h"
 #include "shell/ProgramState.h"
 #include "shell/main_window/MainForm.h"
 
@@ -25,8 +26,7 @@ void SetBusy(bool on, QWidget* form, const QString& message) {
     if (main) {
         // The message has the bar to itself beside the progress bar; the
         // counts would only be stale until the work is done.
-        for (int number = 1; number < MainForm::PanelCount; ++number)
-            main->panel(number)->setVisible(!on);
+        main->StatusCounts()->setVisible(!on);
         main->Panel4Picture()->setVisible(!on);
         main->Status()->setVisible(on);
         if (on)

@@ -41,12 +41,12 @@ TEST_F(SharedProcedures, SetBusyShowsAndHidesTheBusyDisplay) {
     const QList<QWidget*> counts{mainForm.panel(1), mainForm.panel(2), mainForm.panel(3),
                                  mainForm.Panel4Picture()};
     for (const QWidget* panel : counts)
-        EXPECT_TRUE(panel->isHidden()) << panel->objectName().toStdString();
+        EXPECT_FALSE(panel->isVisibleTo(&mainForm)) << panel->objectName().toStdString();
 
     SetBusy(false, &form, u"ignored"_s);
     EXPECT_TRUE(mainForm.Status()->isHidden());
     for (const QWidget* panel : counts)
-        EXPECT_FALSE(panel->isHidden()) << panel->objectName().toStdString();
+        EXPECT_TRUE(panel->isVisibleTo(&mainForm)) << panel->objectName().toStdString();
     EXPECT_EQ(mainForm.panel(4)->text(), u"Zaměňuji text ve výběru"_s);
     const QList<std::pair<QWidget*, bool>> expected{{&form, true}, {&form, false}};
     EXPECT_EQ(platform.busyCursor.calls, expected);

@@ -63,3 +63,15 @@ QString PanelDisplayText(const QString& text) {
     shown.replace(u'\n', u' ');
     return shown;
 }
+
+QList<bool> PanelsShownWhole(const QList<int>& widths, int room, int gap) {
+    QList<bool> shown;
+    int used = 0;
+    for (const int width : widths) {
+        const int needed = used == 0 ? width : used + gap + width;
+        shown.append(needed <= room);
+        if (shown.back())
+            used = needed;
+    }
+    return shown;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class EditorSurface;
@@ -54,3 +55,9 @@ struct StatusPanels {
 // could show.
 inline constexpr int PanelDisplayLength = 1000;
 [[nodiscard]] QString PanelDisplayText(const QString& text);
+
+// Which panels of the given widths show side by side in room pixels, gap
+// pixels apart, each whole or not at all: in their order, a panel that does
+// not fit in what those before it leave is left out, and a later, narrower
+// one may still show. A cut number would read as another number.
+[[nodiscard]] QList<bool> PanelsShownWhole(const QList<int>& widths, int room, int gap);

@@ -4,6 +4,7 @@
 #include "core/files/path_helpers.h"
 #include "core/files/recent_files.h"
 #include "core/text/editor_surface.h"
+#include "core/text/reopen_check.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "shell/ProgramState.h"
@@ -163,6 +164,24 @@ void loadDocument(const QString& path, Replacing replacing) {
     showAsCurrentDocument(path, read->encoding);
 }
 
+// Bytes the encoding cannot read would be written back as "�": the user
+// agrees to that first, and the default button keeps the document as it is.
+bool lossAccepted(const QString& path, qsizetype lostBytes, DocumentEncoding encoding) {
+    MessageBoxRequest question;
+    // A no-break space keeps the count on the line of its words.
+    question.text =
+        QStringLiteral(
+            "Soubor %1 obsahuje bajty, které nejsou platné v kódování %2 (počet bajtů:\u00A0"
+            "%3).\r\nZobrazily by se jako „�“ a uložení dokumentu by je v souboru "
+            "změnilo.\r\n\r\nPřesto znovu otevřít v kódování %2?")
+            .arg(path, EncodingName(encoding), QString::number(lostBytes));
+    question.title = QStringLiteral("Kódování");
+    question.buttons = MessageBoxButtons::YesNo;
+    question.icon = MessageBoxIcon::Exclamation;
+    question.defaultButton = 2;
+    return Platform().messageBox->show(question, MainForm::instance()) == MessageBoxAnswer::Yes;
+}
+
 void tellDocumentTooLarge(const QString& path) {
     tellAboutFile(QStringLiteral("Nelze otevřít %1, Soubor příliš velký").arg(path));
 }
@@ -204,10 +223,15 @@ void ReopenDocumentIn(DocumentEncoding encoding) {
     const QString path = Program().CurrentFilePath;
     if (path.isEmpty())
         return;
+    qsizetype lostBytes = 0;
     const std::optional<DecodedDocument> read = readText(
         path, LargestDocumentSize, [&path](qint64) { tellDocumentTooLarge(path); },
-        [encoding](const QByteArray& bytes) { return DecodeDocumentAs(bytes, encoding); });
-    if (!read || !replaceConfirmed(QStringLiteral("Kódování")))
+        [encoding, &lostBytes](const QByteArray& bytes) {
+            lostBytes = BytesNotGivenBack(bytes, encoding);
+            return DecodeDocumentAs(bytes, encoding);
+        });
+    if (!read || (lostBytes > 0 && !lossAccepted(path, lostBytes, encoding)) ||
+        !replaceConfirmed(QStringLiteral("Kódování")))
         return;
     MainSurface().setText(read->text);
     showAsCurrentDocument(path, read->encoding);

@@ -63,6 +63,7 @@ inline constexpr std::array SavingEncodings{DocumentEncoding::Windows1250, Docum
                                             DocumentEncoding::Utf8Bom};
 
 // Reads the current document's file again in the encoding; asks first when
+// some of its bytes are not valid in it (a save would change them) and when
 // the document has unsaved changes. Nothing for an untitled document.
 void ReopenDocumentIn(DocumentEncoding encoding);
 

@@ -4,6 +4,7 @@
 #include "platform/surface/RichEditSurface.h"
 #include "platform/surface/SurfaceTextEdit.h"
 #include "platform/twips.h"
+#include "platform/whole_panels_row.h"
 #include "shell/ProgramState.h"
 #include "shell/command_registry.h"
 #include "shell/files/TimedAutosave.h"
@@ -113,18 +114,23 @@ void MainForm::resizeEvent(QResizeEvent* event) {
 void MainForm::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("Bar1"));
-    for (int i = 0; i < PanelCount; ++i) {
-        // Panel 4 previews texts of any length and shows where they go on.
-        m_panels[i] = i == PanelCount - 1 ? new ElidingLabel(bar) : new QLabel(bar);
+    // The counts show whole or not at all: a cut number reads as another.
+    m_counts = new WholePanelsRow(bar);
+    m_counts->setObjectName(QStringLiteral("StatusCounts"));
+    for (int i = 0; i < PanelCount - 1; ++i) {
+        m_panels[i] = new QLabel;
         m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        if (i == PanelCount - 1) {
-            // Panel 4 shows what its text is (selection, clipboard) as a picture before it.
-            m_panel4Picture = new QLabel(bar);
-            m_panel4Picture->setObjectName(QStringLiteral("Panel4Picture"));
-            bar->addWidget(m_panel4Picture);
-        }
-        bar->addWidget(m_panels[i], i == PanelCount - 1 ? 1 : 0);
+        m_counts->addPanel(m_panels[i]);
     }
+    bar->addWidget(m_counts);
+    // Panel 4 previews texts of any length and shows where they go on, after
+    // a picture of what its text is (selection, clipboard).
+    m_panel4Picture = new QLabel(bar);
+    m_panel4Picture->setObjectName(QStringLiteral("Panel4Picture"));
+    bar->addWidget(m_panel4Picture);
+    m_panels[PanelCount - 1] = new ElidingLabel(bar);
+    m_panels[PanelCount - 1]->setObjectName(QStringLiteral("Panel4"));
+    bar->addWidget(m_panels[PanelCount - 1], 1);
     m_status = new QProgressBar(bar);
     m_status->setObjectName(QStringLiteral("Status"));
     m_status->setVisible(false);
@@ -147,8 +153,8 @@ void MainForm::buildEncodingPanel(QStatusBar& bar) {
     // The window's edges resize it; the grip's room goes to the encoding.
     bar.setSizeGripEnabled(false);
     m_encoding->setToolTip(QStringLiteral("Kódování dokumentu"));
-    // In a narrow window the name is cut rather than the window widened.
-    m_encoding->setMinimumWidth(m_encoding->fontMetrics().averageCharWidth() * 4);
+    // Its name shows whole however narrow the window: a tool button never
+    // takes less room than its text.
     auto* menu = new QMenu(m_encoding);
     menu->setObjectName(QStringLiteral("EncodingMenu"));
     menu->addSection(QStringLiteral("Znovu otevřít v kódování"));

@@ -17,6 +17,7 @@ class QTabBar;
 class QToolButton;
 class RichEditSurface;
 class SurfaceTextEdit;
+class WholePanelsRow;
 
 // The editor's main window: the editing surface Text1 with the document tab
 // strip FileTab, over the status bar Bar1 with its four panels, the
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] SurfaceTextEdit* Text1() const;
     // Panel 1 to 4 of Bar1.
     [[nodiscard]] QLabel* panel(int number) const;
+    // Panels 1 to 3, which a busy display hides together.
+    [[nodiscard]] WholePanelsRow* StatusCounts() const { return m_counts; }
     // The picture shown before panel 4's text.
     [[nodiscard]] QLabel* Panel4Picture() const { return m_panel4Picture; }
     [[nodiscard]] QProgressBar* Status() const { return m_status; }
@@ -68,6 +71,7 @@ private:
 
     RichEditSurface* m_surface;
     QLabel* m_panels[PanelCount] = {};
+    WholePanelsRow* m_counts = nullptr;
     QLabel* m_panel4Picture = nullptr;
     QProgressBar* m_status = nullptr;
     QToolButton* m_encoding = nullptr;

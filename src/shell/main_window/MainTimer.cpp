@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/surface/RichEditSurface.h"
 #include "platform/twips.h"
+#include "platform/whole_panels_row.h"
 #include "shell/ProgramState.h"
 #include "shell/main_window/MainForm.h"
 #include "shell/main_window/MainMenu.h"
@@ -152,6 +153,7 @@ void MainTimer::showStatus(const StatusPanels& panels) {
     m_form.panel(1)->setText(panels.panel1);
     m_form.panel(2)->setText(panels.panel2);
     m_form.panel(3)->setText(panels.panel3);
+    m_form.StatusCounts()->refit();
     QLabel* panel4 = m_form.panel(4);
     panel4->setText(PanelDisplayText(panels.panel4));
     panel4->setToolTip(panels.panel4ToolTip);

@@ -375,12 +375,20 @@ TEST_F(DocumentFiles, TheStatusBarNamesTheEncodingAndItsMenuChangesIt) {
         EXPECT_EQ(surface().text(), czech);
         EXPECT_EQ(shown(), f.shown);
     }
+    // Bytes UTF-8 cannot read: the default answer keeps them through a save.
+    choose(u"ReopenInUTF-8"_s);
+    EXPECT_TRUE(lastBoxText().contains(u"(počet bajtů:\u00A09)"_s));
+    form->menu().action(MenuId::Mnu_SaveFast)->trigger();
+    EXPECT_EQ(ReadWholeFile(file), EncodeAnsi(czech));
+    EXPECT_EQ(shown(), u"windows-1250"_s);
     writeFile(u"a.txt"_s, "\xB9");
     OpenDocument(file);
     form->documents().selectTab(2);
     EXPECT_EQ(shown(), u"windows-1250"_s);
     form->documents().selectTab(1);
-    choose(u"ReopenInISO-8859-2"_s);
+    const qsizetype boxes = platform.messageBox.shown.size();
+    choose(u"ReopenInISO-8859-2"_s); // every byte reads back: nothing to ask
+    EXPECT_EQ(platform.messageBox.shown.size(), boxes);
     EXPECT_EQ(surface().text(), u"š"_s);
     EXPECT_EQ(shown(), u"ISO-8859-2"_s);
     EXPECT_EQ(Program().CurrentEncoding, DocumentEncoding::Iso88592);
@@ -389,7 +397,7 @@ TEST_F(DocumentFiles, TheStatusBarNamesTheEncodingAndItsMenuChangesIt) {
     EXPECT_EQ(shown(), u"UTF-8 BOM"_s);
     EXPECT_TRUE(caption().endsWith(u'*'));
     platform.messageBox.queue(MessageBoxAnswer::No);
-    choose(u"ReopenInUTF-8"_s); // unsaved changes: No keeps them
+    choose(u"ReopenInwindows-1250"_s); // unsaved changes: No keeps them
     EXPECT_EQ(lastBoxText(), u"Dokument není uložen. Opravdu ho nahradit?"_s);
     EXPECT_EQ(shown(), u"UTF-8 BOM"_s);
     platform.messageBox.queue(MessageBoxAnswer::Yes);

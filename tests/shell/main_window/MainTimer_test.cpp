@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -237,6 +238,26 @@ TEST_F(MainTimerTest, ALongClipboardTextNeverWidensTheStatusBar) {
     timer.tick();
     QCoreApplication::processEvents(); // lets the status bar lay itself out again
     EXPECT_LT(mainForm.statusBar()->minimumSizeHint().width(), mainForm.width());
+}
+
+// At 400 pixels, the width a first start gives on a small screen, a panel
+// shows its whole text or none of it: a cut number reads as another number.
+TEST_F(MainTimerTest, ANarrowStatusBarCutsNoNumberAndNoEncodingName) {
+    mainForm.surface().setText(QString(1041736, u'x'));
+    mainForm.surface().setSelStart(1041736);
+    timer.tick();
+    QCoreApplication::processEvents();
+    for (int number = 1; number <= 3; ++number) {
+        const QLabel* panel = mainForm.panel(number);
+        if (panel->isVisibleTo(&mainForm)) {
+            EXPECT_GE(panel->contentsRect().width(),
+                      panel->fontMetrics().horizontalAdvance(panel->text()))
+                << panel->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(mainForm.panel(1)->isVisibleTo(&mainForm));
+    const QToolButton* encoding = mainForm.EncodingPanel();
+    EXPECT_GE(encoding->width(), encoding->sizeHint().width());
 }
 
 // Tagged text on the clipboard or in the selection, as an HTML editor has
