@@ -1,9 +1,12 @@
 #include "core/text/document_encoding.h"
 
 #include "core/text/ansi_code_page.h"
+#include "core/text/declared_charset.h"
+#include "core/text/utf8_scan.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace {
 
@@ -55,25 +58,85 @@ const QByteArray kUtf16BeMark("\xFE\xFF");
     return decoder.decode(body);
 }
 
-[[nodiscard]] bool HasByteOver127(const QByteArray& bytes) {
-    for (const char b : bytes)
-        if (static_cast<unsigned char>(b) > 127)
-            return true;
-    return false;
-}
-
-// The encoding a mark or the bytes themselves name, before it is checked
-// that they read back whole.
-[[nodiscard]] DocumentEncoding NamedEncoding(const QByteArray& bytes) {
+[[nodiscard]] std::optional<DocumentEncoding> MarkedEncoding(const QByteArray& bytes) {
     if (bytes.startsWith(kUtf8Mark))
         return DocumentEncoding::Utf8Bom;
     if (bytes.startsWith(kUtf16LeMark))
         return DocumentEncoding::Utf16Le;
     if (bytes.startsWith(kUtf16BeMark))
         return DocumentEncoding::Utf16Be;
-    if (HasByteOver127(bytes))
-        return DocumentEncoding::Utf8;
-    return DocumentEncoding::Windows1250;
+    return std::nullopt;
+}
+
+[[nodiscard]] bool IsUtf8(DocumentEncoding encoding) {
+    return encoding == DocumentEncoding::Utf8 || encoding == DocumentEncoding::Utf8Bom;
+}
+
+// True when the system's converters read the bytes in the encoding and
+// write them back byte for byte, found without converting them. Their
+// decoders skip a second mark after the first, and keep a cut last unit to
+// themselves; UTF-16's takes any units.
+[[nodiscard]] bool ReadsBackWhole(const QByteArray& bytes, DocumentEncoding encoding,
+                                  Utf8Check check) {
+    const QByteArray mark = MarkOf(encoding);
+    if (!bytes.startsWith(mark))
+        return false;
+    const QByteArrayView body = QByteArrayView(bytes).sliced(mark.size());
+    switch (encoding) {
+    case DocumentEncoding::Windows1250:
+        return true;
+    case DocumentEncoding::Iso88592:
+        return std::none_of(body.begin(), body.end(), [](char b) {
+            return static_cast<unsigned char>(b) >= 0x80 && static_cast<unsigned char>(b) <= 0x9F;
+        });
+    case DocumentEncoding::Utf8:
+    case DocumentEncoding::Utf8Bom:
+        return !body.startsWith(kUtf8Mark) && ScanUtf8(body, check) != Utf8Scan::Invalid;
+    case DocumentEncoding::Utf16Le:
+    case DocumentEncoding::Utf16Be:
+        return body.size() % 2 == 0 && !body.startsWith(mark);
+    }
+    return false;
+}
+
+[[nodiscard]] bool IsUtf16(DocumentEncoding encoding) {
+    return encoding == DocumentEncoding::Utf16Le || encoding == DocumentEncoding::Utf16Be;
+}
+
+[[nodiscard]] bool IsUnicode(DocumentEncoding encoding) {
+    return encoding != DocumentEncoding::Windows1250 && encoding != DocumentEncoding::Iso88592;
+}
+
+// The text's bytes in the encoding, and whether every character got bytes
+// of its own, so that reading them in the encoding gives the text back. A
+// lone surrogate has none in UTF-8; a character a single-byte encoding lacks
+// has none there, and its bytes are then not those EncodeDocument writes.
+struct Encoded {
+    QByteArray bytes;
+    bool exact = false;
+};
+
+// The system's encoders but UTF-16's keep such a surrogate back, unflagged,
+// for a next piece of text that never comes.
+[[nodiscard]] bool EndsInLoneSurrogate(const QString& text) {
+    if (text.isEmpty() || !text.back().isSurrogate())
+        return false;
+    const qsizetype last = text.size() - 1;
+    return !(text.at(last).isLowSurrogate() && last > 0 && text.at(last - 1).isHighSurrogate());
+}
+
+[[nodiscard]] Encoded EncodeTracked(const QString& text, DocumentEncoding encoding) {
+    if (encoding == DocumentEncoding::Windows1250) {
+        // "?" is the byte of every character outside the code page as well.
+        Encoded encoded{EncodeAnsi(text), true};
+        for (qsizetype at = encoded.bytes.indexOf('?'); at >= 0 && encoded.exact;
+             at = encoded.bytes.indexOf('?', at + 1))
+            encoded.exact = text.at(at) == u'?';
+        return encoded;
+    }
+    QStringEncoder encoder = EncoderOf(encoding);
+    QByteArray body = encoder.encode(text);
+    return {MarkOf(encoding) + body, !encoder.hasError()};
 }
 
 [[nodiscard]] QByteArray EncodeCharacter(QStringView character, DocumentEncoding encoding) {
@@ -102,18 +165,36 @@ const QByteArray kUtf16BeMark("\xFE\xFF");
 
 } // namespace
 
-DocumentEncoding DetectEncoding(const QByteArray& bytes) {
-    return DecodeDocument(bytes).encoding;
+namespace {
+
+[[nodiscard]] DocumentEncoding DetectEncoding(const QByteArray& bytes, Utf8Check check) {
+    if (const std::optional<DocumentEncoding> marked = MarkedEncoding(bytes))
+        return ReadsBackWhole(bytes, *marked, check) ? *marked : DocumentEncoding::Windows1250;
+    if (const std::optional<DocumentEncoding> declared = DeclaredCharset(bytes);
+        declared && ReadsBackWhole(bytes, *declared, check))
+        return *declared;
+    if (ScanUtf8(bytes, check) == Utf8Scan::BeyondAscii)
+        return DocumentEncoding::Utf8;
+    return DocumentEncoding::Windows1250;
 }
 
+} // namespace
+
+DocumentEncoding DetectEncoding(const QByteArray& bytes) {
+    return DetectEncoding(bytes, Utf8Check::Whole);
+}
+
+// UTF-8 is converted once, the decoder telling of any invalid byte after the
+// first letter; every other encoding's bytes are valid once looked at.
 DecodedDocument DecodeDocument(const QByteArray& bytes) {
-    const DocumentEncoding named = NamedEncoding(bytes);
-    if (named != DocumentEncoding::Windows1250) {
-        DecodedDocument read = DecodeDocumentAs(bytes, named);
-        if (EncodeDocument(read.text, named) == bytes)
-            return read;
-    }
-    return {DecodeAnsi(bytes), DocumentEncoding::Windows1250};
+    const DocumentEncoding encoding = DetectEncoding(bytes, Utf8Check::FirstLetter);
+    if (!IsUtf8(encoding))
+        return DecodeDocumentAs(bytes, encoding);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(QByteArrayView(bytes).sliced(MarkOf(encoding).size()));
+    if (decoder.hasError())
+        return {DecodeAnsi(bytes), DocumentEncoding::Windows1250};
+    return {std::move(text), encoding};
 }
 
 DecodedDocument DecodeDocumentAs(const QByteArray& bytes, DocumentEncoding encoding) {
@@ -125,23 +206,33 @@ DecodedDocument DecodeDocumentAs(const QByteArray& bytes, DocumentEncoding encod
 }
 
 QByteArray EncodeDocument(const QString& text, DocumentEncoding encoding) {
-    if (encoding == DocumentEncoding::Windows1250)
-        return CanEncode(text, encoding) ? EncodeAnsi(text)
-                                         : EncodeWithQuestionMarks(text, encoding);
-    QStringEncoder encoder = EncoderOf(encoding);
-    const QByteArray body = encoder.encode(text);
-    if (encoding == DocumentEncoding::Iso88592 && encoder.hasError())
-        return EncodeWithQuestionMarks(text, encoding);
-    return MarkOf(encoding) + body;
+    Encoded encoded = EncodeTracked(text, encoding);
+    if (encoded.exact || IsUnicode(encoding))
+        return std::move(encoded.bytes);
+    return EncodeWithQuestionMarks(text, encoding);
 }
 
+std::optional<QByteArray> EncodeWhole(const QString& text, DocumentEncoding encoding) {
+    Encoded encoded = EncodeTracked(text, encoding);
+    if (encoded.exact || IsUnicode(encoding))
+        return std::move(encoded.bytes);
+    return std::nullopt;
+}
+
+// The bytes are checked by the reading rule's scan alone when it reads them
+// in the encoding they were written in, which gives the text back; only
+// where it would read them in another is the text read back and compared.
+// UTF-8 goes with its mark where the bytes alone would be read otherwise (a
+// page declaring ISO-8859-2 whose letters' bytes are valid there).
 QByteArray EncodeForRestoring(const QString& text, DocumentEncoding own) {
-    for (const DocumentEncoding encoding : {own, DocumentEncoding::Windows1250}) {
-        if (!CanEncode(text, encoding))
-            continue;
-        QByteArray bytes = EncodeDocument(text, encoding);
-        if (DecodeDocument(bytes).text == text)
-            return bytes;
+    const bool heldBack = EndsInLoneSurrogate(text);
+    for (const DocumentEncoding encoding :
+         {own, DocumentEncoding::Windows1250, DocumentEncoding::Utf8, DocumentEncoding::Utf8Bom}) {
+        Encoded encoded = EncodeTracked(text, encoding);
+        if (encoded.exact && !(heldBack && !IsUtf16(encoding)) &&
+            (DetectEncoding(encoded.bytes) == encoding ||
+             DecodeDocument(encoded.bytes).text == text))
+            return std::move(encoded.bytes);
     }
     return EncodeDocument(text, DocumentEncoding::Utf8);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // The encodings a document is read and written in. A document keeps the
 // one it was read in, so an unchanged file saves byte for byte: a mark
@@ -24,11 +25,15 @@ struct DecodedDocument {
 // Which encoding a file's bytes are read in:
 // - a UTF-8 mark: UTF-8 with its mark;
 // - a UTF-16 mark, little or big end first: UTF-16;
+// - a page declaring windows-1250, ISO-8859-2 or UTF-8 where browsers look
+//   (DeclaredCharset): that charset, when the bytes are valid in it (for
+//   ISO-8859-2: no byte from 0x80 to 0x9F, which browsers show otherwise);
 // - valid UTF-8 holding at least one byte over 127: UTF-8;
 // - anything else: Windows-1250, byte for byte.
 // A file that the encoding its mark names would not give back byte for byte
 // (a mark followed by bytes invalid after it) is read as Windows-1250, so no
-// file of any bytes is changed by a read and a write.
+// file of any bytes is changed by a read and a write. The bytes are only
+// looked at, never converted.
 [[nodiscard]] DocumentEncoding DetectEncoding(const QByteArray& bytes);
 
 // The bytes read by DetectEncoding's rule; the text holds no mark.
@@ -51,6 +56,11 @@ struct DecodedDocument {
 // True when every character of the text has bytes of its own in the
 // encoding: always for UTF-8 and UTF-16.
 [[nodiscard]] bool CanEncode(const QString& text, DocumentEncoding encoding);
+
+// The text as a file's bytes in the encoding, as EncodeDocument writes them,
+// when CanEncode holds; nothing otherwise. One pass where CanEncode and
+// EncodeDocument would take two.
+[[nodiscard]] std::optional<QByteArray> EncodeWhole(const QString& text, DocumentEncoding encoding);
 
 // The encoding as the status bar names it: "windows-1250", "ISO-8859-2",
 // "UTF-8", "UTF-8 BOM", "UTF-16".

@@ -3,6 +3,7 @@
 #include "core/files/file_io.h"
 #include "core/files/path_helpers.h"
 #include "core/shell/browser_rules.h"
+#include "core/text/declared_charset.h"
 #include "core/text/program_error.h"
 #include "platform/browser/local_pages.h"
 #include "shell/ProgramState.h"
@@ -45,8 +46,16 @@ void ShowBrowserAlone() {
 }
 
 QByteArray TempPageBytes(const QString& text, DocumentEncoding encoding) {
-    const QByteArray bytes = EncodeDocument(text, encoding);
-    return PageNamesCharset(bytes) ? bytes : EncodeDocument(text, DocumentEncoding::Utf8Bom);
+    std::optional<QByteArray> bytes;
+    if (const std::optional<DocumentEncoding> declared = DeclaredCharset(text))
+        bytes = EncodeWhole(text,
+                            CharsetName(*declared) == CharsetName(encoding) ? encoding : *declared);
+    else
+        bytes = EncodeDocument(text, encoding);
+    // The engine must find the declaration too, or it would guess.
+    if (bytes && PageNamesCharset(*bytes))
+        return std::move(*bytes);
+    return EncodeDocument(text, DocumentEncoding::Utf8Bom);
 }
 
 QString WriteTempFile(const QString& extension, const QByteArray& bytes, TempFileReader reader) {

@@ -27,10 +27,11 @@ void ShowBrowserAlone();
 enum class TempFileReader { ThisProgram, Desktop };
 
 // What a temporary page or text holding a document's text is written as: a
-// page that names its character set in the document's encoding, which it
-// names; any other in UTF-8 with its mark, which every browser takes at its
-// word, so it shows the same text and the internal browser reads it as fast
-// as a page that names one.
+// page that declares windows-1250, ISO-8859-2 or UTF-8 in that charset,
+// where it holds the text; one that names another character set in the
+// document's encoding; any other in UTF-8 with its mark, which every browser
+// takes at its word, so it shows the same text and the internal browser
+// reads it as fast as a page that names one.
 [[nodiscard]] QByteArray TempPageBytes(const QString& text, DocumentEncoding encoding);
 
 // A fresh temporary file with the extension, holding bytes, for a browser

@@ -3,6 +3,7 @@
 #include "core/files/file_io.h"
 #include "core/files/path_helpers.h"
 #include "core/files/recent_files.h"
+#include "core/text/declared_charset.h"
 #include "core/text/editor_surface.h"
 #include "core/text/reopen_check.h"
 #include "platform/message_box.h"
@@ -45,12 +46,22 @@ bool overwriteConfirmed(const QString& path) {
                MessageBoxIcon::Exclamation) == MessageBoxAnswer::Yes;
 }
 
-// The encoding text is written to path in: the document's own, or, where
-// that lacks some of its characters, what the user chose; nothing for Cancel.
-std::optional<DocumentEncoding> encodingForSaving(const QString& path, const QString& text,
-                                                  DocumentEncoding own) {
-    if (CanEncode(text, own))
-        return own;
+// Text encoded for a file, and the encoding it is in.
+struct EncodedText {
+    QByteArray bytes;
+    DocumentEncoding encoding;
+};
+
+// The text as it is written to path: in the preferred encoding where that
+// holds it, else in the document's own, or, where that lacks some of its
+// characters, as the user chose; nothing for Cancel.
+std::optional<EncodedText> encodedForSaving(const QString& path, const QString& text,
+                                            std::optional<DocumentEncoding> preferred,
+                                            DocumentEncoding own) {
+    for (const std::optional<DocumentEncoding> encoding : {preferred, std::optional(own)})
+        if (encoding)
+            if (std::optional<QByteArray> bytes = EncodeWhole(text, *encoding))
+                return EncodedText{std::move(*bytes), *encoding};
     const QString name = EncodingName(own);
     switch (ShowMessageBox(
         QStringLiteral("Dokument %1 obsahuje znaky, které kódování %2 neumí zapsat.\r\nUložit "
@@ -60,12 +71,24 @@ std::optional<DocumentEncoding> encodingForSaving(const QString& path, const QSt
             .arg(path, name),
         QStringLiteral("Kódování"), MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question)) {
     case MessageBoxAnswer::Yes:
-        return DocumentEncoding::Utf8;
+        return EncodedText{EncodeDocument(text, DocumentEncoding::Utf8), DocumentEncoding::Utf8};
     case MessageBoxAnswer::No:
-        return own;
+        return EncodedText{EncodeDocument(text, own), own};
     default:
         return std::nullopt;
     }
+}
+
+// A document with no file yet is first saved in the charset its page
+// declares, so that browsers read its bytes as the page says; a document
+// already in that charset keeps its own form of it (UTF-8 with its mark).
+std::optional<DocumentEncoding> declaredForFirstSave(const QString& text) {
+    if (!Program().CurrentFilePath.isEmpty())
+        return std::nullopt;
+    const std::optional<DocumentEncoding> declared = DeclaredCharset(text);
+    if (!declared || CharsetName(*declared) == CharsetName(Program().CurrentEncoding))
+        return std::nullopt;
+    return declared;
 }
 
 bool writeReportingErrors(const QString& path, const QByteArray& bytes) {
@@ -78,16 +101,18 @@ bool writeReportingErrors(const QString& path, const QByteArray& bytes) {
     }
 }
 
-// Writes text to path after the questions a save asks; the encoding it was
-// written in, or nothing when it was not.
-std::optional<DocumentEncoding> writeAsked(const QString& path, const QString& text) {
+// Writes text to path after the questions a save asks, in the preferred
+// encoding where that holds it; the encoding it was written in, or nothing
+// when it was not.
+std::optional<DocumentEncoding> writeAsked(const QString& path, const QString& text,
+                                           std::optional<DocumentEncoding> preferred = {}) {
     if (!overwriteConfirmed(path))
         return std::nullopt;
-    const std::optional<DocumentEncoding> encoding =
-        encodingForSaving(path, text, Program().CurrentEncoding);
-    if (!encoding || !writeReportingErrors(path, EncodeDocument(text, *encoding)))
+    const std::optional<EncodedText> encoded =
+        encodedForSaving(path, text, preferred, Program().CurrentEncoding);
+    if (!encoded || !writeReportingErrors(path, encoded->bytes))
         return std::nullopt;
-    return encoding;
+    return encoded->encoding;
 }
 
 // The current tab now holds the document at path, unmodified, in encoding.
@@ -246,7 +271,8 @@ void SetSaveEncoding(DocumentEncoding encoding) {
 }
 
 void SaveDocument(const QString& path, const QString& text) {
-    if (const std::optional<DocumentEncoding> written = writeAsked(path, text))
+    if (const std::optional<DocumentEncoding> written =
+            writeAsked(path, text, declaredForFirstSave(text)))
         showAsCurrentDocument(path, *written);
 }
 

@@ -44,7 +44,9 @@ void OpenDocument(const QString& path);
 void ReloadDocument(const QString& path);
 
 // Writes text to path (asking before overwriting an existing file) in the
-// current document's encoding and makes it the current tab's document. When
+// current document's encoding and makes it the current tab's document. A
+// document with no file yet whose page declares windows-1250, ISO-8859-2 or
+// UTF-8 is written in that charset where it holds the text. When
 // that encoding lacks some of its characters, the user is asked whether to
 // save it as UTF-8 (Yes, and the document stays UTF-8), with "?" for them (No)
 // or not at all (Cancel). A failed or cancelled write changes nothing: the

@@ -38,6 +38,22 @@ TEST(DocumentEncoding, ReadsEachFileInItsEncodingAndWritesItBackWhole) {
         {"mark before invalid UTF-8", "\xEF\xBB\xBF\xFF", DocumentEncoding::Windows1250, u"ď»ż˙"_s},
         {"odd UTF-16", Bytes("\xFF\xFE\x41", 3), DocumentEncoding::Windows1250, u"˙ţA"_s},
         {"NUL in UTF-8", Bytes("\xC3\xA1\x00", 3), DocumentEncoding::Utf8, u"á"_s + QChar(0)},
+        {"declared UTF-8, ASCII", "<meta charset=\"UTF-8\">a", DocumentEncoding::Utf8,
+         u"<meta charset=\"UTF-8\">a"_s},
+        {"declared ISO-8859-2", "<meta charset=iso-8859-2>\xB9\xBE\xBB", DocumentEncoding::Iso88592,
+         u"<meta charset=iso-8859-2>šžť"_s},
+        {"declared ISO-8859-2, C1 byte", "<meta charset=iso-8859-2>\xB9\x9A",
+         DocumentEncoding::Windows1250, u"<meta charset=iso-8859-2>ąš"_s},
+        {"declared past 1 024 bytes", QByteArray(1000, ' ') + "<meta charset=iso-8859-2>\xB9",
+         DocumentEncoding::Windows1250, QString(1000, u' ') + u"<meta charset=iso-8859-2>ą"_s},
+        {"declared in a comment and a title",
+         "<!--<meta charset=iso-8859-2>--><title><meta charset=iso-8859-2></title>\xB9",
+         DocumentEncoding::Windows1250,
+         u"<!--<meta charset=iso-8859-2>--><title><meta charset=iso-8859-2></title>ą"_s},
+        {"http-equiv windows-1250",
+         "<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=windows-1250'>\xC5\xA1",
+         DocumentEncoding::Windows1250,
+         u"<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=windows-1250'>Ĺˇ"_s},
     };
     for (const ReadingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,6 +62,13 @@ TEST(DocumentEncoding, ReadsEachFileInItsEncodingAndWritesItBackWhole) {
         EXPECT_EQ(read.text, c.text);
         EXPECT_EQ(EncodeDocument(read.text, read.encoding), c.bytes);
     }
+}
+
+// "ſ" is not in Windows-1250, and its UTF-8 bytes alone are valid ISO-8859-2.
+TEST(DocumentEncoding, ATextKeptAtTheExitIsReadBackWhateverItsPageDeclares) {
+    const QString page = u"<meta charset=iso-8859-2>ſ"_s;
+    EXPECT_EQ(EncodeForRestoring(page, DocumentEncoding::Windows1250),
+              "\xEF\xBB\xBF" + page.toUtf8());
 }
 
 TEST(DocumentEncoding, CharactersASingleByteEncodingLacksBecomeQuestionMarks) {

@@ -74,14 +74,19 @@ TEST_F(Previews, ToolbarHelpAndBrowserButtonsShowTheBrowser) {
     EXPECT_EQ(shownFile(), path);
 }
 
-// A page that names no charset is written in UTF-8 with its mark, which
-// every browser honours; one that names it, in the document's encoding.
+// A page that names no charset, or one that cannot hold its text, is written
+// in UTF-8 with its mark, which every browser honours; any other in the
+// charset it names, whatever the document's own encoding.
 TEST_F(Previews, InternalPreviewOfAnUntitledDocumentShowsItsTextAsAPage) {
     const QString plain = u"<P>Žluťoučký\r\nkůň</P>"_s;
     const QString named = u"<meta charset=windows-1250><P>kůň</P>"_s;
+    const QString utf8 = u"<meta charset=\"utf-8\"><P>Příliš žluťoučký kůň</P>"_s;
+    const QString iso = u"<meta charset=iso-8859-2><P>š „ž“</P>"_s;
     const std::pair<QString, QByteArray> cases[] = {
         {plain, "\xEF\xBB\xBF" + plain.toUtf8()},
         {named, EncodeAnsi(named)},
+        {utf8, utf8.toUtf8()},
+        {iso, "\xEF\xBB\xBF" + iso.toUtf8()},
     };
     for (const auto& [text, bytes] : cases) {
         form.surface().setText(text);

@@ -108,6 +108,30 @@ TEST_F(DocumentFiles, SaveWritesTheExactBytesAndMakesThePathCurrent) {
     EXPECT_EQ(platform.desktop.recent, QStringList{kun});
 }
 
+// A page pasted into a new tab is first saved in the charset it declares, so
+// that browsers show what it says; where that cannot hold it, as before.
+TEST_F(DocumentFiles, AnUntitledPageIsFirstSavedInTheCharsetItDeclares) {
+    const QString utf8 = u"<meta charset=utf-8>Příliš žluťoučký kůň"_s;
+    const QString quoted = u"<meta charset=iso-8859-2>š„ž“"_s;
+    const struct {
+        QString text;
+        QByteArray saved;
+        QString shown;
+    } cases[] = {
+        {utf8, utf8.toUtf8(), u"UTF-8"_s},
+        {u"<meta charset=iso-8859-2>šž"_s, "<meta charset=iso-8859-2>\xB9\xBE", u"ISO-8859-2"_s},
+        {quoted, EncodeAnsi(quoted), u"windows-1250"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        form->documents().setCaption(QString(), false);
+        form->documents().setEncoding(DocumentEncoding::Windows1250);
+        surface().setText(c.text);
+        SaveDocument(path(c.shown), surface().text());
+        EXPECT_EQ(ReadWholeFile(path(c.shown)), c.saved);
+        EXPECT_EQ(form->EncodingPanel()->text(), c.shown);
+    }
+}
+
 TEST_F(DocumentFiles, AFailedSaveIsReportedAndNeverShownAsSaved) {
     writeFile(u"old.txt"_s, "old");
     OpenDocument(path(u"old.txt"_s));
