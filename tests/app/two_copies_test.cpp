@@ -127,6 +127,8 @@ protected:
     const QString toldBefore = u"Tentýž soubor změnilo více oken programu zároveň. Platí obsah z "
                                "okna zavřeného dříve, obsah z okna zavřeného později byl uschován "
                                "jako:\r\n"_s;
+    const QString toldUnfinished = u"Předchozí ukončení programu nebylo dokončeno. Obsah, který "
+                                   "při něm program zapisoval, byl uschován jako:\r\n"_s;
     TestPlatform platform;
 };
 
@@ -159,7 +161,7 @@ TEST_F(TwoCopies, NeitherUndoesTheOthersTabAndTextsBothChangedAreKeptAndTold) {
         EXPECT_EQ(bytesOf(note),
                   ending.secondChanges ? (u"Záložka 1: "_s + keptAside + u"\n"_s).toUtf8() : None);
         // Nothing else is kept aside (the settings never are) or left behind.
-        EXPECT_EQ(QDir(folder.path()).entryList({u"*.bak*"_s, u"*.??????"_s}, QDir::Files),
+        EXPECT_EQ(QDir(folder.path()).entryList({u"*.bak*"_s, u"*.tvq-tmp-*"_s}, QDir::Files),
                   keptIn == folder.path() + u"/"_s && ending.secondChanges
                       ? QStringList{u"autosave_tarvel_qor1.txt.bak"_s}
                       : QStringList{});
@@ -195,27 +197,35 @@ TEST_F(TwoCopies, OnADiskThatCannotSwapOrLinkTheExitMakesTheFilesAndLosesNoChang
 }
 
 // A copy killed during its exit leaves the temporary files of its writes:
-// the next start tells what one holds beyond its file, as it tells a text
-// kept aside, and removes the rest. Files named otherwise are not its own.
+// the next start tells what one holds beyond its file, as the text of an
+// exit that did not finish, and removes the rest. Files named otherwise,
+// the user's own copies among them, are not its own and stay as they are.
 TEST_F(TwoCopies, AStartAfterAKilledExitTellsWhatItsTemporaryFilesHoldAndRemovesTheRest) {
     WriteFileAtomically(tab1, "tab 1 text");
-    const QMap<QString, QByteArray> left = {
-        {u"autosave_tarvel_qor1.txt.k1ll3d"_s, "typed before the kill"},
-        {u"autosave_tarvel_qor1.txt.s4me00"_s, "tab 1 text"},
-        {u"tarvel.ini.a1b2c3"_s, "settings of the killed copy"},
-        {u"autosave_tarvel_qor1.txt.Kill3d"_s, "not a temporary name"},
-        {u"copy0.txt.abcdef"_s, "beside no shared file"}};
-    for (auto file = left.cbegin(); file != left.cend(); ++file)
-        WriteFileAtomically(folder.filePath(file.key()), file.value());
+    const QMap<QString, QByteArray> leftovers = {
+        {u"autosave_tarvel_qor1.txt.tvq-tmp-k1ll3d"_s, "typed before the kill"},
+        {u"autosave_tarvel_qor1.txt.tvq-tmp-s4me00"_s, "tab 1 text"},
+        {u"tarvel.ini.tvq-tmp-a1b2c3"_s, "settings of the killed copy"}};
+    const QMap<QString, QByteArray> others = {
+        {u"autosave_tarvel_qor1.txt.tvq-tmp-Kill3d"_s, "not a temporary name"},
+        {u"copy0.txt.tvq-tmp-abcdef"_s, "beside no shared file"},
+        {u"tarvel.ini.241213"_s, ReadWholeFile(folder.filePath(u"tarvel.ini"_s))},
+        {u"autosave_tarvel_qor1.txt.backup"_s, "a copy the user made"},
+        {u"default.rqc.kopie1"_s, "colour rules the user kept"}};
+    for (const QMap<QString, QByteArray>& files : {leftovers, others})
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            WriteFileAtomically(folder.filePath(file.key()), file.value());
 
-    EXPECT_EQ(nextStartsNotice(), toldBefore + u"Záložka 1: "_s + tab1 + u".bak\r\nNastavení: "_s +
+    EXPECT_EQ(nextStartsNotice(), toldUnfinished + u"Záložka 1: "_s + tab1 +
+                                      u".bak\r\nNastavení: "_s +
                                       folder.filePath(u"tarvel.bak.ini"_s));
     QMap<QString, QByteArray> expected = FolderFiles(folder.path());
     EXPECT_EQ(expected.take(u"autosave_tarvel_qor1.txt.bak"_s), "typed before the kill");
     EXPECT_EQ(expected.take(u"tarvel.bak.ini"_s), "settings of the killed copy");
+    for (auto other = others.cbegin(); other != others.cend(); ++other)
+        EXPECT_EQ(expected.take(other.key()), other.value()) << other.key().toStdString();
     EXPECT_EQ(QStringList(expected.keys()),
-              (QStringList{u"autosave_tarvel_qor1.txt"_s, u"autosave_tarvel_qor1.txt.Kill3d"_s,
-                           u"copy0.txt.abcdef"_s, u"tarvel"_s, u"tarvel.ini"_s}));
+              (QStringList{u"autosave_tarvel_qor1.txt"_s, u"tarvel"_s, u"tarvel.ini"_s}));
 }
 
 } // namespace

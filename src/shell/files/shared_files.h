@@ -63,9 +63,10 @@ struct SharedFile {
 };
 
 // A copy killed during its exit leaves the temporary files of its writes
-// beside the shared files in the program folder. Each that holds what its
-// file holds is removed; any other is kept aside (see MoveAside), and the
-// lines naming them are given. Only while no other copy is in its exit,
-// whose temporary files they could be.
+// beside the shared files in the program folder; only names of that form
+// are its own (see IsTemporaryNameOf). Each that holds what its file holds
+// is removed; any other is kept aside (see MoveAside), and the lines naming
+// them are given. Only while no other copy is in its exit, whose temporary
+// files they could be.
 [[nodiscard]] QStringList KeepLeftoversAside(const QString& appFolder,
                                              const QList<SharedFile>& files);
