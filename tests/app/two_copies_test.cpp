@@ -19,6 +19,8 @@
 
 #include "core/files/folder_files.h"
 
+#include <QScopeGuard>
+#include <csignal>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -40,6 +42,7 @@ struct Ending {
     bool lockHeldElsewhere = false;
     bool readOnlyFolder = false; // and run by a user who may not write it
     int copies = 2;
+    bool killed = false; // by the preloaded library, in its exit
 };
 
 class TwoCopies : public TarvelExecutable {
@@ -97,7 +100,8 @@ protected:
         for (int copy = 0; copy < e.copies; ++copy) {
             QProcess& done = copies.at(copy);
             ASSERT_TRUE(done.state() == QProcess::NotRunning || done.waitForFinished(10000));
-            EXPECT_EQ(done.exitCode(), 0);
+            EXPECT_EQ(done.exitStatus(), e.killed ? QProcess::CrashExit : QProcess::NormalExit);
+            EXPECT_EQ(done.exitCode(), e.killed ? SIGKILL : 0);
             const QByteArray told = done.readAllStandardError();
             EXPECT_FALSE(told.contains("Vyskytla se chyba")) << told.toStdString();
         }
@@ -226,6 +230,37 @@ TEST_F(TwoCopies, AStartAfterAKilledExitTellsWhatItsTemporaryFilesHoldAndRemoves
         EXPECT_EQ(expected.take(other.key()), other.value()) << other.key().toStdString();
     EXPECT_EQ(QStringList(expected.keys()),
               (QStringList{u"autosave_tarvel_qor1.txt"_s, u"tarvel"_s, u"tarvel.ini"_s}));
+}
+
+// In a folder that takes no new files, an exit killed at any step of its
+// write in place leaves its text in the user's data folder: the next start
+// names it there, unless the file holds it whole.
+TEST_F(TwoCopies, AnExitKilledWritingInPlaceLeavesItsTextForTheNextStartToName) {
+    preload = QString::fromUtf8(KILL_IN_WRITE);
+    qputenv("TARVEL_KILL_FILE", "/autosave_tarvel_qor1.txt");
+    const auto unset = qScopeGuard([] { qunsetenv("TARVEL_KILL_AT"); });
+    const QString keptIn = dataHome() + u"/tarvel-qor/"_s;
+    const struct {
+        const char* step;
+        QByteArray old;
+        bool named;
+    } kills[] = {{"fallocate", "tab 1 text", true},
+                 {"pwrite", "tab 1 text", true}, // the old text, then zeros
+                 {"ftruncate", "the longer tab 1 text of the last exit", true}, // new, old tail
+                 {"fsync", "tab 1 text", false}};
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.step);
+        qputenv("TARVEL_KILL_AT", kill.step);
+        WriteFileAtomically(tab1, kill.old);
+        QDir(keptIn).removeRecursively();
+        runBoth({.ending = "", .readOnlyFolder = true, .copies = 1, .killed = true});
+
+        EXPECT_EQ(nextStartsNotice(), kill.named ? toldUnfinished + u"Záložka 1: "_s + keptIn +
+                                                       u"autosave_tarvel_qor1.txt.bak"_s
+                                                 : QString());
+        const QMap<QString, QByteArray> kept{{u"autosave_tarvel_qor1.txt.bak"_s, TextOf[0]}};
+        EXPECT_EQ(FolderFiles(keptIn), kill.named ? kept : decltype(kept){});
+    }
 }
 
 } // namespace

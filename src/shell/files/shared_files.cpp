@@ -130,6 +130,32 @@ template <typename Write> auto inProgramOrDataFolder(const QString& appFolder, c
     });
 }
 
+// The temporary files of the shared files standing in folder: each that
+// holds what its file holds is removed, any other kept aside there; the
+// lines naming those. No other file is touched.
+[[nodiscard]] QStringList keepLeftoversIn(const QString& folder, const QList<SharedFile>& files) {
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    QStringList lines;
+    for (const SharedFile& file : files) {
+        const QString fileName = QFileInfo(file.path).fileName();
+        for (const QString& name : names) {
+            if (!IsTemporaryNameOf(name, fileName))
+                continue;
+            const QString leftover = folder + name;
+            const FileContent held = SharedFileContent(leftover, AnyFileSize);
+            if (held.kind == FileContent::Kind::Bytes &&
+                held == SharedFileContent(file.path, AnyFileSize)) {
+                QFile::remove(leftover);
+                continue;
+            }
+            const QString kept = MoveAside(leftover, folder + fileName, file.extension);
+            if (!kept.isEmpty())
+                lines << file.label + kept;
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 QStringList WriteSharedFile(const QString& path, const QByteArray& bytes,
@@ -165,7 +191,7 @@ QStringList WriteSharedFile(const QString& path, const QByteArray& bytes,
             QString othersKept;
             const ReplaceOutcome outcome =
                 ReplaceIfStill(file, bytes, onDisk, limit, SharedFilesLock::HeldHere(), othersKept,
-                               {}, content.kind);
+                               {}, content.kind, KeptAsideFolder());
             if (!othersKept.isEmpty())
                 keptAside << othersKept;
             if (outcome == ReplaceOutcome::Replaced) {
@@ -242,25 +268,6 @@ QStringList KeepLeftoversAside(const QString& appFolder, const QList<SharedFile>
     const SharedFilesLock lock(appFolder, std::chrono::milliseconds(0));
     if (!lock.held())
         return {};
-    const QStringList names =
-        QDir(appFolder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    QStringList lines;
-    for (const SharedFile& file : files) {
-        const QString fileName = QFileInfo(file.path).fileName();
-        for (const QString& name : names) {
-            if (!IsTemporaryNameOf(name, fileName))
-                continue;
-            const QString leftover = appFolder + name;
-            const FileContent held = SharedFileContent(leftover, AnyFileSize);
-            if (held.kind == FileContent::Kind::Bytes &&
-                held == SharedFileContent(file.path, AnyFileSize)) {
-                QFile::remove(leftover);
-                continue;
-            }
-            const QString kept = MoveAside(leftover, file.path, file.extension);
-            if (!kept.isEmpty())
-                lines << file.label + kept;
-        }
-    }
-    return lines;
+    // Bytes kept for a write in place stand in the user's data folder.
+    return keepLeftoversIn(appFolder, files) + keepLeftoversIn(KeptAsideFolder(), files);
 }
