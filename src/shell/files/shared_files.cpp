@@ -63,18 +63,40 @@ const QString KeptAsideNoteName = QStringLiteral("autosave_tarvel_qor_uschovano.
     return -1;
 }
 
-// Appends bytes to the note in one write, under the note's lock.
+// Appends bytes to the end of the file; 0 or the system's error number. All
+// of them go in one write, unless the disk takes only a part: the next
+// write then says why.
+[[nodiscard]] int append(int descriptor, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), size_t(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        bytes = bytes.sliced(written);
+    }
+    return ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
+}
+
+// Appends bytes to the note, under the note's lock. A write that fails
+// leaves the note as it was: no piece of a line, and no empty note where
+// there was none (the lines then go to another folder's).
 void addToNote(const QString& note, const QByteArray& bytes) {
     for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
         const int descriptor = openLockedNote(note, O_WRONLY | O_APPEND | O_CREAT);
         if (descriptor < 0)
             continue;
-        const ssize_t written = ::write(descriptor, bytes.constData(), size_t(bytes.size()));
-        const int error = written < 0 ? errno : written < bytes.size() ? ENOSPC : 0;
-        const int flushed = error == 0 && ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
+        struct stat before {};
+        const bool measured = ::fstat(descriptor, &before) == 0;
+        const int error = append(descriptor, bytes);
+        if (error != 0 && measured) {
+            [[maybe_unused]] const int undone = before.st_size == 0
+                                                    ? ::unlink(QFile::encodeName(note).constData())
+                                                    : ::ftruncate(descriptor, before.st_size);
+        }
         ::close(descriptor);
-        if (error != 0 || flushed != 0)
-            throw FileWriteError(note, error != 0 ? error : flushed);
+        if (error != 0)
+            throw FileWriteError(note, error);
         return;
     }
 }
