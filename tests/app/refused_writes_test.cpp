@@ -11,7 +11,9 @@
 #include "shell/files/colour_rule_files.h"
 #include "shell/files/document_files.h"
 #include "shell/files/exit_autosave.h"
+#include "shell/files/shared_files.h"
 #include "shell/main_window/DocumentTabs.h"
+#include "shell/shared_procedures.h"
 #include "shell/start/settings_saving.h"
 #include "shell/window_instances.h"
 #include "utilities/ciphers/RND_Sifra.h"
@@ -103,6 +105,16 @@ TEST_F(RefusedWrites, EveryWriterKeepsTheOldFileAndSaysWhy) {
          [this] {
              platform.messageBox.queue(MessageBoxAnswer::Yes);
              LoadedWindow<Dos_Unix_conv>().Command1()->click();
+         }},
+        {"note of kept-aside texts",
+         {},
+         [](qint64) {},
+         [this] {
+             try {
+                 NoteKeptAside(Program().AppFolder, {text});
+             } catch (const ProgramError& error) {
+                 ReportError(error);
+             }
          }},
         {"preview file",
          {},

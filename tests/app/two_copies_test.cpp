@@ -20,6 +20,8 @@
 
 #include "core/files/folder_files.h"
 
+#include <QScopeGuard>
+#include <csignal>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -41,6 +43,7 @@ struct Ending {
     bool lockHeldElsewhere = false;
     bool readOnlyFolder = false; // and run by a user who may not write it
     int copies = 2;
+    bool killed = false; // by the preloaded library, in its exit
 };
 
 class TwoCopies : public TarvelExecutable {
@@ -98,7 +101,8 @@ protected:
         for (int copy = 0; copy < e.copies; ++copy) {
             QProcess& done = copies.at(copy);
             ASSERT_TRUE(done.state() == QProcess::NotRunning || done.waitForFinished(10000));
-            EXPECT_EQ(done.exitCode(), 0);
+            EXPECT_EQ(done.exitStatus(), e.killed ? QProcess::CrashExit : QProcess::NormalExit);
+            EXPECT_EQ(done.exitCode(), e.killed ? SIGKILL : 0);
             const QByteArray told = done.readAllStandardError();
             EXPECT_FALSE(told.contains("Vyskytla se chyba")) << told.toStdString();
         }
@@ -128,6 +132,8 @@ protected:
     const QString toldBefore = u"Tentýž soubor změnilo více oken programu zároveň. Platí obsah z "
                                "okna zavřeného dříve, obsah z okna zavřeného později byl uschován "
                                "jako:\r\n"_s;
+    const QString toldUnfinished = u"Předchozí ukončení programu nebylo dokončeno. Obsah, který "
+                                   "při něm program zapisoval, byl uschován jako:\r\n"_s;
     TestPlatform platform;
 };
 
@@ -160,7 +166,7 @@ TEST_F(TwoCopies, NeitherUndoesTheOthersTabAndTextsBothChangedAreKeptAndTold) {
         EXPECT_EQ(bytesOf(note),
                   ending.secondChanges ? (u"Záložka 1: "_s + keptAside + u"\n"_s).toUtf8() : None);
         // Nothing else is kept aside (the settings never are) or left behind.
-        EXPECT_EQ(QDir(folder.path()).entryList({u"*.bak*"_s, u"*.??????"_s}, QDir::Files),
+        EXPECT_EQ(QDir(folder.path()).entryList({u"*.bak*"_s, u"*.tvq-tmp-*"_s}, QDir::Files),
                   keptIn == folder.path() + u"/"_s && ending.secondChanges
                       ? QStringList{u"autosave_tarvel_qor1.txt.bak"_s}
                       : QStringList{});
@@ -196,27 +202,66 @@ TEST_F(TwoCopies, OnADiskThatCannotSwapOrLinkTheExitMakesTheFilesAndLosesNoChang
 }
 
 // A copy killed during its exit leaves the temporary files of its writes:
-// the next start tells what one holds beyond its file, as it tells a text
-// kept aside, and removes the rest. Files named otherwise are not its own.
+// the next start tells what one holds beyond its file, as the text of an
+// exit that did not finish, and removes the rest. Files named otherwise,
+// the user's own copies among them, are not its own and stay as they are.
 TEST_F(TwoCopies, AStartAfterAKilledExitTellsWhatItsTemporaryFilesHoldAndRemovesTheRest) {
     WriteFileAtomically(tab1, "tab 1 text");
-    const QMap<QString, QByteArray> left = {
-        {u"autosave_tarvel_qor1.txt.k1ll3d"_s, "typed before the kill"},
-        {u"autosave_tarvel_qor1.txt.s4me00"_s, "tab 1 text"},
-        {u"tarvel.ini.a1b2c3"_s, "settings of the killed copy"},
-        {u"autosave_tarvel_qor1.txt.Kill3d"_s, "not a temporary name"},
-        {u"copy0.txt.abcdef"_s, "beside no shared file"}};
-    for (auto file = left.cbegin(); file != left.cend(); ++file)
-        WriteFileAtomically(folder.filePath(file.key()), file.value());
+    const QMap<QString, QByteArray> leftovers = {
+        {u"autosave_tarvel_qor1.txt.tvq-tmp-k1ll3d"_s, "typed before the kill"},
+        {u"autosave_tarvel_qor1.txt.tvq-tmp-s4me00"_s, "tab 1 text"},
+        {u"tarvel.ini.tvq-tmp-a1b2c3"_s, "settings of the killed copy"}};
+    const QMap<QString, QByteArray> others = {
+        {u"autosave_tarvel_qor1.txt.tvq-tmp-Kill3d"_s, "not a temporary name"},
+        {u"copy0.txt.tvq-tmp-abcdef"_s, "beside no shared file"},
+        {u"tarvel.ini.241213"_s, ReadWholeFile(folder.filePath(u"tarvel.ini"_s))},
+        {u"autosave_tarvel_qor1.txt.backup"_s, "a copy the user made"},
+        {u"default.rqc.kopie1"_s, "colour rules the user kept"}};
+    for (const QMap<QString, QByteArray>& files : {leftovers, others})
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            WriteFileAtomically(folder.filePath(file.key()), file.value());
 
-    EXPECT_EQ(nextStartsNotice(), toldBefore + u"Záložka 1: "_s + tab1 + u".bak\r\nNastavení: "_s +
+    EXPECT_EQ(nextStartsNotice(), toldUnfinished + u"Záložka 1: "_s + tab1 +
+                                      u".bak\r\nNastavení: "_s +
                                       folder.filePath(u"tarvel.bak.ini"_s));
     QMap<QString, QByteArray> expected = FolderFiles(folder.path());
     EXPECT_EQ(expected.take(u"autosave_tarvel_qor1.txt.bak"_s), "typed before the kill");
     EXPECT_EQ(expected.take(u"tarvel.bak.ini"_s), "settings of the killed copy");
+    for (auto other = others.cbegin(); other != others.cend(); ++other)
+        EXPECT_EQ(expected.take(other.key()), other.value()) << other.key().toStdString();
     EXPECT_EQ(QStringList(expected.keys()),
-              (QStringList{u"autosave_tarvel_qor1.txt"_s, u"autosave_tarvel_qor1.txt.Kill3d"_s,
-                           u"copy0.txt.abcdef"_s, u"tarvel"_s, u"tarvel.ini"_s}));
+              (QStringList{u"autosave_tarvel_qor1.txt"_s, u"tarvel"_s, u"tarvel.ini"_s}));
+}
+
+// In a folder that takes no new files, an exit killed at any step of its
+// write in place leaves its text in the user's data folder: the next start
+// names it there, unless the file holds it whole.
+TEST_F(TwoCopies, AnExitKilledWritingInPlaceLeavesItsTextForTheNextStartToName) {
+    preload = QString::fromUtf8(KILL_IN_WRITE);
+    qputenv("TARVEL_KILL_FILE", "/autosave_tarvel_qor1.txt");
+    const auto unset = qScopeGuard([] { qunsetenv("TARVEL_KILL_AT"); });
+    const QString keptIn = dataHome() + u"/tarvel-qor/"_s;
+    const struct {
+        const char* step;
+        QByteArray old;
+        bool named;
+    } kills[] = {{"fallocate", "tab 1 text", true},
+                 {"pwrite", "tab 1 text", true}, // the old text, then zeros
+                 {"ftruncate", "the longer tab 1 text of the last exit", true}, // new, old tail
+                 {"fsync", "tab 1 text", false}};
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.step);
+        qputenv("TARVEL_KILL_AT", kill.step);
+        WriteFileAtomically(tab1, kill.old);
+        QDir(keptIn).removeRecursively();
+        runBoth({.ending = "", .readOnlyFolder = true, .copies = 1, .killed = true});
+
+        EXPECT_EQ(nextStartsNotice(), kill.named ? toldUnfinished + u"Záložka 1: "_s + keptIn +
+                                                       u"autosave_tarvel_qor1.txt.bak"_s
+                                                 : QString());
+        const QMap<QString, QByteArray> kept{{u"autosave_tarvel_qor1.txt.bak"_s, TextOf[0]}};
+        EXPECT_EQ(FolderFiles(keptIn), kill.named ? kept : decltype(kept){});
+    }
 }
 
 } // namespace

@@ -20,9 +20,12 @@ namespace {
 constexpr int MostLinksFollowed = 40;
 constexpr int TemporaryNameAttempts = 100;
 constexpr mode_t NewFileMode = 0666;
-// A temporary name is the file's name followed by a dot and six letters.
+// A temporary name is the file's name followed by the program's own mark and
+// six letters: no name a user gives, so a start can tell such files from the
+// user's own.
+constexpr char MarkStart[] = ".tvq-tmp-";
 constexpr qsizetype MarkLetters = 6;
-constexpr qsizetype MarkLength = MarkLetters + 1;
+constexpr qsizetype MarkLength = qsizetype(sizeof(MarkStart) - 1) + MarkLetters;
 // The longest a UTF-8 character runs on after its first byte.
 constexpr qsizetype MostContinuationBytes = 3;
 constexpr qsizetype ZeroPieceSize = 64 * 1024;
@@ -70,7 +73,7 @@ constexpr char MarkAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
         --start;
     if (start < name.size() && StartsLongCharacter(name[start]))
         kept = start;
-    QByteArray temporary = name.left(kept) + '.';
+    QByteArray temporary = name.left(kept) + MarkStart;
     for (qsizetype i = 0; i < MarkLetters; ++i)
         temporary +=
             MarkAlphabet[QRandomGenerator::global()->bounded(int(sizeof(MarkAlphabet) - 1))];
@@ -299,8 +302,8 @@ QString ReplacingFile::finishBeside() {
 }
 
 bool IsTemporaryNameOf(const QString& name, const QString& fileName) {
-    if (name.size() != fileName.size() + MarkLength || !name.startsWith(fileName) ||
-        name.at(fileName.size()) != u'.')
+    if (name.size() != fileName.size() + MarkLength ||
+        !name.startsWith(fileName + QLatin1StringView(MarkStart)))
         return false;
     const QByteArrayView alphabet(MarkAlphabet, qsizetype(sizeof(MarkAlphabet) - 1));
     for (const QChar letter : name.last(MarkLetters))

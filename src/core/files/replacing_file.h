@@ -10,8 +10,10 @@
 // renamed into its place only when whole. Every write, the flush to the disk
 // and the close are checked before the rename, so a full disk or a size the
 // system refuses leaves the old file as it was and no temporary file behind.
-// The temporary name fits wherever the file's own name fits: a name too long
-// for the usual mark is cut, at a character's start, to make room for it.
+// The temporary name is the file's name, a mark of this program's own and six
+// letters or digits ("tarvel.ini.tvq-tmp-x1y2z3"), so that it is never a name
+// a user gave. It fits wherever the file's own name fits: a name too long for
+// the mark is cut, at a character's start, to make room for it.
 //
 // A link is followed to the file it names, however many links lead there.
 // Where no temporary file can be made beside the file (a folder the user may

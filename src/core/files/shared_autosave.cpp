@@ -6,7 +6,10 @@
 #include "core/text/program_error.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -86,12 +89,28 @@ private:
     int m_descriptor;
 };
 
+// Keeps bytes under a temporary name of path's file in folder; that name, or
+// "" where the folder takes no file.
+[[nodiscard]] QString keepCopy(const QString& folder, const QString& path,
+                               const QByteArray& bytes) {
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    try {
+        return writeBeside(QDir(folder).filePath(QFileInfo(path).fileName()), bytes);
+    } catch (const ProgramError&) {
+        return {};
+    }
+}
+
 // In a folder that takes no new files, a file is written in place, as any
 // save there writes it. Every copy that does so first locks the file itself,
 // so the check that nobody wrote it since and the write are one step
-// against the others. A missing file cannot be made there.
+// against the others. A missing file cannot be made there. A write killed
+// on its way leaves the file part old, part new: the new bytes are kept in
+// copyFolder until the file holds them.
 [[nodiscard]] ReplaceOutcome replaceInPlace(const QString& path, const QByteArray& bytes,
-                                            const FileContent& expected, qint64 limit) {
+                                            const FileContent& expected, qint64 limit,
+                                            const QString& copyFolder) {
     if (expected.kind == FileContent::Kind::Missing)
         return ReplaceOutcome::Unsupported;
     const FileInPlace file(path);
@@ -104,6 +123,13 @@ private:
         return ReplaceOutcome::Unsupported;
     if (SharedFileContent(path, limit) != expected)
         return ReplaceOutcome::AnotherWrote;
+    const QString copy = keepCopy(copyFolder, path, bytes);
+    // Once the write ended, the file holds the bytes, or still the old ones
+    // where it failed, and the caller keeps the bytes aside.
+    const auto removeCopy = qScopeGuard([&] {
+        if (!copy.isEmpty())
+            QFile::remove(copy);
+    });
     WriteFileAtomically(path, bytes);
     return ReplaceOutcome::Replaced;
 }
@@ -161,12 +187,12 @@ ExitAutosavePlan PlanExitAutosave(const AutosaveMemory& memory, const FileConten
 ReplaceOutcome ReplaceIfStill(const QString& path, const QByteArray& bytes,
                               const FileContent& expected, qint64 limit, bool lockHeld,
                               QString& keptAside, const std::function<void()>& meanwhile,
-                              SharedFileKind kind) {
+                              SharedFileKind kind, const QString& copyFolder) {
     const QString temporary = writeBeside(path, bytes);
     if (meanwhile)
         meanwhile();
     if (temporary.isEmpty())
-        return replaceInPlace(path, bytes, expected, limit);
+        return replaceInPlace(path, bytes, expected, limit, copyFolder);
     if (expected.kind == FileContent::Kind::Missing) {
         const int error = moveUnlessTaken(temporary, path);
         if (error == 0)

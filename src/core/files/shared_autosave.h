@@ -106,8 +106,11 @@ enum class ReplaceOutcome {
 // the disk cannot swap files, the bytes replace the file only while
 // lockHeld; a missing file is made only where none is, on any disk. In a
 // folder the user may not make files in, the file is written in place under
-// a lock on it, once it is seen to hold expected. Work of another copy that
-// the undoing could not put back is kept under a free name beside the file,
+// a lock on it, once it is seen to hold expected, and once the bytes are
+// kept in copyFolder (where one is given and takes them) under a temporary
+// name of the file's (see IsTemporaryNameOf), removed when the write ended:
+// a write killed on its way leaves them there. Work of another copy that the
+// undoing could not put back is kept under a free name beside the file,
 // which keptAside then names; such settings take the file's place again.
 // meanwhile runs once the bytes are written, before the swap. Throws
 // ProgramError when the bytes cannot be written.
@@ -115,7 +118,8 @@ enum class ReplaceOutcome {
                                             const FileContent& expected, qint64 limit,
                                             bool lockHeld, QString& keptAside,
                                             const std::function<void()>& meanwhile = {},
-                                            SharedFileKind kind = SharedFileKind::Work);
+                                            SharedFileKind kind = SharedFileKind::Work,
+                                            const QString& copyFolder = {});
 
 // Moves the file source to a free name beside path, claimed in one step
 // against another copy claiming one too, on any disk: path's name with

@@ -13,8 +13,22 @@ namespace {
 
 // How the note marks a file too large to restore among what exits kept aside.
 const QString TooLargeMark = QStringLiteral("Příliš velký: ");
+// How it marks what an exit killed on its way was writing.
+const QString UnfinishedMark = QStringLiteral("Nedokončeno: ");
 // And a restored text that a file opened at the start replaced.
 const QString ReplacedAtStartMark = QStringLiteral("Nahrazen při spuštění: ");
+
+// Puts a line of the note with the texts of its kind.
+void sortKeptAside(const QString& line, KeptAsideTexts& keptAside) {
+    if (line.startsWith(TooLargeMark))
+        keptAside.tooLarge << line.mid(TooLargeMark.size());
+    else if (line.startsWith(UnfinishedMark))
+        keptAside.unfinished << line.mid(UnfinishedMark.size());
+    else if (line.startsWith(ReplacedAtStartMark))
+        keptAside.replacedAtStart << line.mid(ReplacedAtStartMark.size());
+    else
+        keptAside.bothChanged << line;
+}
 
 } // namespace
 
@@ -84,28 +98,22 @@ KeptAsideTexts RestoreExitAutosaveFiles(const QString& appFolder,
         }
         slot.ExitAutosave.seen = FileContent::Unread();
     }
+    QStringList noted = tooLarge;
+    for (const QString& line : leftovers)
+        noted << UnfinishedMark + line;
     try {
-        NoteKeptAside(appFolder, tooLarge + leftovers);
+        NoteKeptAside(appFolder, noted);
     } catch (const ProgramError&) {
         // Told at this start all the same, from the list below.
     }
     const KeptAsideNote note = ReadKeptAsideNote(appFolder);
     KeptAsideTexts keptAside;
     keptAside.note = note;
-    for (const QString& line : note.lines) {
-        if (line.startsWith(TooLargeMark))
-            keptAside.tooLarge << line.mid(TooLargeMark.size());
-        else if (line.startsWith(ReplacedAtStartMark))
-            keptAside.replacedAtStart << line.mid(ReplacedAtStartMark.size());
-        else
-            keptAside.bothChanged << line;
-    }
-    for (const QString& line : tooLarge)
+    for (const QString& line : note.lines)
+        sortKeptAside(line, keptAside);
+    for (const QString& line : noted)
         if (!note.lines.contains(line))
-            keptAside.tooLarge << line.mid(TooLargeMark.size());
-    for (const QString& line : leftovers)
-        if (!note.lines.contains(line))
-            keptAside.bothChanged << line;
+            sortKeptAside(line, keptAside);
     return keptAside;
 }
 

@@ -30,12 +30,14 @@ struct KeptAsideTexts {
     // being overwritten at the next exit.
     QStringList tooLarge;
     // Files that this copy and another both changed: what an earlier exit
-    // kept beside the file the other copy wrote first, or what an exit
-    // killed on its way left; each line naming the file ("Záložka N: ",
-    // "Sada barev: ") and the name it was kept as.
+    // kept beside the file the other copy wrote first; each line naming the
+    // file ("Záložka N: ", "Sada barev: ") and the name it was kept as.
     QStringList bothChanged;
     // Texts restored into tab 1 that a file opened at the start replaced.
     QStringList replacedAtStart;
+    // What an exit killed on its way was writing, where its file does not
+    // hold it, named as above.
+    QStringList unfinished;
     // The notes these were read from; once they were told, ForgetKeptAside
     // takes them out of them.
     KeptAsideNote note;

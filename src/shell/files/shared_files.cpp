@@ -63,18 +63,40 @@ const QString KeptAsideNoteName = QStringLiteral("autosave_tarvel_qor_uschovano.
     return -1;
 }
 
-// Appends bytes to the note in one write, under the note's lock.
+// Appends bytes to the end of the file; 0 or the system's error number. All
+// of them go in one write, unless the disk takes only a part: the next
+// write then says why.
+[[nodiscard]] int append(int descriptor, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), size_t(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        bytes = bytes.sliced(written);
+    }
+    return ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
+}
+
+// Appends bytes to the note, under the note's lock. A write that fails
+// leaves the note as it was: no piece of a line, and no empty note where
+// there was none (the lines then go to another folder's).
 void addToNote(const QString& note, const QByteArray& bytes) {
     for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
         const int descriptor = openLockedNote(note, O_WRONLY | O_APPEND | O_CREAT);
         if (descriptor < 0)
             continue;
-        const ssize_t written = ::write(descriptor, bytes.constData(), size_t(bytes.size()));
-        const int error = written < 0 ? errno : written < bytes.size() ? ENOSPC : 0;
-        const int flushed = error == 0 && ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
+        struct stat before {};
+        const bool measured = ::fstat(descriptor, &before) == 0;
+        const int error = append(descriptor, bytes);
+        if (error != 0 && measured) {
+            [[maybe_unused]] const int undone = before.st_size == 0
+                                                    ? ::unlink(QFile::encodeName(note).constData())
+                                                    : ::ftruncate(descriptor, before.st_size);
+        }
         ::close(descriptor);
-        if (error != 0 || flushed != 0)
-            throw FileWriteError(note, error != 0 ? error : flushed);
+        if (error != 0)
+            throw FileWriteError(note, error);
         return;
     }
 }
@@ -121,13 +143,30 @@ template <typename Write> auto inProgramOrDataFolder(const QString& appFolder, c
     }
 }
 
-// Keeps bytes under a free name beside path, else in the user's data folder.
-[[nodiscard]] QString keepAside(const QString& path, const QByteArray& bytes,
-                                const QString& extension) {
-    const QFileInfo file(path);
-    return inProgramOrDataFolder(file.path() + u'/', [&](const QString& folder) {
-        return WriteAside(folder + file.fileName(), bytes, extension);
-    });
+// The temporary files of the shared files standing in folder: each that
+// holds what its file holds is removed, any other kept aside there; the
+// lines naming those. No other file is touched.
+[[nodiscard]] QStringList keepLeftoversIn(const QString& folder, const QList<SharedFile>& files) {
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    QStringList lines;
+    for (const SharedFile& file : files) {
+        const QString fileName = QFileInfo(file.path).fileName();
+        for (const QString& name : names) {
+            if (!IsTemporaryNameOf(name, fileName))
+                continue;
+            const QString leftover = folder + name;
+            const FileContent held = SharedFileContent(leftover, AnyFileSize);
+            if (held.kind == FileContent::Kind::Bytes &&
+                held == SharedFileContent(file.path, AnyFileSize)) {
+                QFile::remove(leftover);
+                continue;
+            }
+            const QString kept = MoveAside(leftover, folder + fileName, file.extension);
+            if (!kept.isEmpty())
+                lines << file.label + kept;
+        }
+    }
+    return lines;
 }
 
 } // namespace
@@ -165,7 +204,7 @@ QStringList WriteSharedFile(const QString& path, const QByteArray& bytes,
             QString othersKept;
             const ReplaceOutcome outcome =
                 ReplaceIfStill(file, bytes, onDisk, limit, SharedFilesLock::HeldHere(), othersKept,
-                               {}, content.kind);
+                               {}, content.kind, KeptAsideFolder());
             if (!othersKept.isEmpty())
                 keptAside << othersKept;
             if (outcome == ReplaceOutcome::Replaced) {
@@ -188,7 +227,7 @@ QStringList WriteSharedFile(const QString& path, const QByteArray& bytes,
         return keptAside;
     }
     try {
-        keptAside.prepend(keepAside(path, bytes, extension));
+        keptAside.prepend(KeepAside(path, bytes, extension));
     } catch (const ProgramError&) {
         if (failure)
             throw *failure;
@@ -242,29 +281,13 @@ QStringList KeepLeftoversAside(const QString& appFolder, const QList<SharedFile>
     const SharedFilesLock lock(appFolder, std::chrono::milliseconds(0));
     if (!lock.held())
         return {};
-    const QStringList names =
-        QDir(appFolder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    QStringList lines;
-    for (const SharedFile& file : files) {
-        const QString fileName = QFileInfo(file.path).fileName();
-        for (const QString& name : names) {
-            if (!IsTemporaryNameOf(name, fileName))
-                continue;
-            const QString leftover = appFolder + name;
-            const FileContent held = SharedFileContent(leftover, AnyFileSize);
-            if (held.kind == FileContent::Kind::Bytes &&
-                held == SharedFileContent(file.path, AnyFileSize)) {
-                QFile::remove(leftover);
-                continue;
-            }
-            const QString kept = MoveAside(leftover, file.path, file.extension);
-            if (!kept.isEmpty())
-                lines << file.label + kept;
-        }
-    }
-    return lines;
+    // Bytes kept for a write in place stand in the user's data folder.
+    return keepLeftoversIn(appFolder, files) + keepLeftoversIn(KeptAsideFolder(), files);
 }
 
 QString KeepAside(const QString& path, const QByteArray& bytes, const QString& extension) {
-    return keepAside(path, bytes, extension);
+    const QFileInfo file(path);
+    return inProgramOrDataFolder(file.path() + u'/', [&](const QString& folder) {
+        return WriteAside(folder + file.fileName(), bytes, extension);
+    });
 }

@@ -20,12 +20,14 @@
 // was made on, else the plan is made again. Work this copy changed that
 // cannot take the file's place (another copy changed it too, no lock and a
 // disk that cannot swap files, a write that failed) is kept aside under a
-// free name beside it (see MoveAside), else in the user's data folder. The
-// settings are never kept aside: changed, they replace the file, as the later
-// exit's. The names that content was kept aside under: this copy's, and any
-// other copy's that a swap left beside the file. Throws ProgramError when a
-// write fails and nothing was kept aside (anything at path that is no
-// regular file is refused); memory then stays as it was.
+// free name beside it (see MoveAside), else in the user's data folder,
+// where the bytes of a file written in place also stay until it holds them
+// (see ReplaceIfStill). The settings are never kept aside: changed, they
+// replace the file, as the later exit's. The names that content was kept
+// aside under: this copy's, and any other copy's that a swap left beside the
+// file. Throws ProgramError when a write fails and nothing was kept aside
+// (anything at path that is no regular file is refused); memory then stays
+// as it was.
 QStringList WriteSharedFile(const QString& path, const QByteArray& bytes,
                             const ExitContent& content, AutosaveMemory& memory,
                             const QString& extension = {});
@@ -63,10 +65,12 @@ struct SharedFile {
 };
 
 // A copy killed during its exit leaves the temporary files of its writes
-// beside the shared files in the program folder. Each that holds what its
-// file holds is removed; any other is kept aside (see MoveAside), and the
-// lines naming them are given. Only while no other copy is in its exit,
-// whose temporary files they could be.
+// beside the shared files in the program folder, and, where it wrote one in
+// place, that file's new bytes in the user's data folder; only names of
+// that form are its own (see IsTemporaryNameOf). Each that holds what its
+// file holds is removed; any other is kept aside in its folder (see
+// MoveAside), and the lines naming them are given. Only while no other copy
+// is in its exit, whose temporary files they could be.
 [[nodiscard]] QStringList KeepLeftoversAside(const QString& appFolder,
                                              const QList<SharedFile>& files);
 

@@ -191,21 +191,22 @@ void applySettings(MainForm& form) {
 // Told once the box is closed; a start ended while it is up tells it again.
 void tellAboutKeptAside(const KeptAsideTexts& keptAside) {
     QStringList paragraphs;
-    if (!keptAside.tooLarge.isEmpty())
-        paragraphs << QStringLiteral("Automaticky uložený text byl příliš velký na obnovení "
-                                     "a byl uschován jako:\r\n") +
-                          keptAside.tooLarge.join(QStringLiteral("\r\n"));
-    if (!keptAside.bothChanged.isEmpty())
-        paragraphs << QStringLiteral("Tentýž soubor změnilo více oken programu zároveň. Platí "
-                                     "obsah z okna zavřeného dříve, obsah z okna zavřeného "
-                                     "později byl uschován jako:\r\n") +
-                          keptAside.bothChanged.join(QStringLiteral("\r\n"));
-    if (!keptAside.replacedAtStart.isEmpty())
-        paragraphs << QStringLiteral(
-                          "Soubor otevřený při spuštění programu nahradil v záložce 1 text "
-                          "obnovený z předchozího ukončení. Nahrazený text byl uschován "
-                          "jako:\r\n") +
-                          keptAside.replacedAtStart.join(QStringLiteral("\r\n"));
+    const auto tell = [&paragraphs](const QString& what, const QStringList& lines) {
+        if (!lines.isEmpty())
+            paragraphs << what + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n"));
+    };
+    tell(QStringLiteral("Automaticky uložený text byl příliš velký na obnovení a byl uschován "
+                        "jako:"),
+         keptAside.tooLarge);
+    tell(QStringLiteral("Tentýž soubor změnilo více oken programu zároveň. Platí obsah z okna "
+                        "zavřeného dříve, obsah z okna zavřeného později byl uschován jako:"),
+         keptAside.bothChanged);
+    tell(QStringLiteral("Předchozí ukončení programu nebylo dokončeno. Obsah, který při něm "
+                        "program zapisoval, byl uschován jako:"),
+         keptAside.unfinished);
+    tell(QStringLiteral("Soubor otevřený při spuštění programu nahradil v záložce 1 text obnovený "
+                        "z předchozího ukončení. Nahrazený text byl uschován jako:"),
+         keptAside.replacedAtStart);
     if (paragraphs.isEmpty())
         return;
     MessageBoxRequest notice;
