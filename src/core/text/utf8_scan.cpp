@@ -64,3 +64,10 @@ Utf8Scan ScanUtf8(QByteArrayView bytes, Utf8Check check) {
     }
     return beyondAscii ? Utf8Scan::BeyondAscii : Utf8Scan::Ascii;
 }
+
+qsizetype Utf8CharacterLength(QByteArrayView bytes, qsizetype at) {
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (begin[at] < 0x80)
+        return 1;
+    return Utf8SequenceLength(begin + at, begin + bytes.size());
+}

@@ -14,3 +14,7 @@ enum class Utf8Check { Whole, FirstLetter };
 // form, no surrogate (ED A0-BF), nothing beyond U+10FFFF (F4 90 on, F5-FF),
 // no sequence cut short at the end. Runs of ASCII go eight bytes at a time.
 [[nodiscard]] Utf8Scan ScanUtf8(QByteArrayView bytes, Utf8Check check);
+
+// The length of the whole UTF-8 character that starts at `at`, by the same
+// rules; 0 where none does (a continuation byte, a broken or cut sequence).
+[[nodiscard]] qsizetype Utf8CharacterLength(QByteArrayView bytes, qsizetype at);
