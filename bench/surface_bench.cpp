@@ -99,6 +99,27 @@ void ReadText(benchmark::State& state) {
 }
 BENCHMARK(ReadText)->Unit(benchmark::kMillisecond);
 
+// A line of 20 000 NULs between letters with a "\u2400" pasted into it: the
+// pasted character is the user's own, so each stand-in is read by its format.
+void ReadNulsBesidePastedStandIn(benchmark::State& state) {
+    Editors& e = editors();
+    const QString text = QStringLiteral("a").append(QChar(0)).repeated(20000);
+    const QString pasted(QChar(0x2400));
+    TimeBeside(
+        state,
+        [&] {
+            e.surface->setText(text);
+            e.surface->setSelText(pasted);
+            e.bare->setPlainText(pasted + text);
+        },
+        [&e] { benchmark::DoNotOptimize(e.surface->text()); },
+        [&e] { benchmark::DoNotOptimize(e.bare->toPlainText()); });
+}
+BENCHMARK(ReadNulsBesidePastedStandIn)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 void SelStartRoundTripNearEnd(benchmark::State& state) {
     RichEditSurface& surface = loadedSurface();
     const int position = surface.textLength() - 1000;

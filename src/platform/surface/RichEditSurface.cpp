@@ -90,21 +90,68 @@ void insertParagraphs(QTextCursor& cursor, const ParagraphText& paragraphs,
         cursor.insertText(text.mid(done).toString(), format);
 }
 
-// The character the stand-in character at widgetPosition stands for; itself
-// when it is the user's own.
-QChar standingFor(const QTextDocument& document, int widgetPosition) {
-    const QTextBlock block = document.findBlock(widgetPosition);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (fragment.contains(widgetPosition)) {
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.hasProperty(StandsForProperty))
-                return QChar(static_cast<char16_t>(format.intProperty(StandsForProperty)));
-            break;
+// What the stand-in characters of a document stand for, asked for in
+// increasing widget positions. A paragraph's fragments are walked once, when
+// the first stand-in in it is asked for: a walk per stand-in would make
+// reading a line of many NULs quadratic.
+class StandInReader {
+public:
+    explicit StandInReader(const QTextDocument& document) : m_document(document) {}
+
+    // The character the stand-in character at widgetPosition stands for;
+    // itself when it is the user's own.
+    QChar at(int widgetPosition) {
+        if (widgetPosition >= m_blockEnd)
+            readRuns(m_document.findBlock(widgetPosition));
+        while (m_next < m_runs.size() &&
+               m_runs[m_next].start + m_runs[m_next].length <= widgetPosition)
+            ++m_next;
+        if (m_next < m_runs.size() && m_runs[m_next].start <= widgetPosition)
+            return QChar(m_runs[m_next].standsFor);
+        return NulPlaceholder;
+    }
+
+private:
+    // The runs of the block's fragments that stand for a character. Counting
+    // the fragments' lengths spares asking each for its position.
+    void readRuns(const QTextBlock& block) {
+        m_runs.clear();
+        m_next = 0;
+        int position = block.position();
+        m_blockEnd = position + block.length();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int length = fragment.length();
+            const char16_t standsFor = standsForIn(fragment);
+            if (standsFor != NulPlaceholder.unicode())
+                m_runs.push_back({position, length, standsFor});
+            position += length;
         }
     }
-    return NulPlaceholder;
-}
+
+    // What the fragment's stand-ins stand for, the stand-in itself where its
+    // format names nothing. Looked up once per format: the many fragments of
+    // a line of stand-ins share few.
+    char16_t standsForIn(const QTextFragment& fragment) {
+        const auto index = static_cast<std::size_t>(fragment.charFormatIndex());
+        if (index >= m_standsForByFormat.size())
+            m_standsForByFormat.resize(index + 1);
+        std::optional<char16_t>& known = m_standsForByFormat[index];
+        if (!known) {
+            const QTextCharFormat format = fragment.charFormat();
+            known = format.hasProperty(StandsForProperty)
+                        ? static_cast<char16_t>(format.intProperty(StandsForProperty))
+                        : NulPlaceholder.unicode();
+        }
+        return *known;
+    }
+
+    const QTextDocument& m_document;
+    int m_blockEnd = 0;             // widget position past the block whose runs are read
+    std::vector<StandInRun> m_runs; // at widget positions
+    std::size_t m_next = 0;         // the first run that may hold the next position
+    std::vector<std::optional<char16_t>> m_standsForByFormat;
+};
 
 // A widget text that starts at widgetStart as program text: each break in
 // its kind, each stand-in as the character it stands for. Where all stand
@@ -128,8 +175,8 @@ QString programText(const QTextDocument& document, QString widgetText, int widge
             next = next.next();
             return kind;
         },
-        [&document, widgetStart](qsizetype i) {
-            return standingFor(document, widgetStart + static_cast<int>(i));
+        [standIns = StandInReader(document), widgetStart](qsizetype i) mutable {
+            return standIns.at(widgetStart + static_cast<int>(i));
         });
     return result;
 }

@@ -46,17 +46,23 @@ struct ParagraphText {
 
 // Appends a widget text (U+2029 breaks, stand-ins) to out as program text,
 // taking the kinds of its breaks from nextBreak(), called once per break,
-// and the character each stand-in stands for from standingFor(its index).
+// and the character each stand-in stands for from standingFor(its index),
+// called in increasing order of the index.
 template <typename NextBreak, typename StandingFor>
 void AppendProgramText(QString& out, QStringView widgetText, NextBreak&& nextBreak,
                        StandingFor&& standingFor) {
+    // Characters between breaks and stand-ins go in as whole runs.
+    qsizetype copied = 0;
     for (qsizetype i = 0; i < widgetText.size(); ++i) {
         const QChar c = widgetText[i];
+        if (c != QChar::ParagraphSeparator && c != NulPlaceholder)
+            continue;
+        out += widgetText.sliced(copied, i - copied);
         if (c == QChar::ParagraphSeparator)
             out += BreakText(nextBreak());
-        else if (c == NulPlaceholder)
-            out += standingFor(i);
         else
-            out += c;
+            out += standingFor(i);
+        copied = i + 1;
     }
+    out += widgetText.sliced(copied);
 }

@@ -185,6 +185,8 @@ TEST_P(EditorSurfaceContract, EveryCharacterReadsBackAsWritten) {
         placeholder,
         nul,
         nul + placeholder + nul + u"\r\n"_s + placeholder + placeholder + nul + nul,
+        // One line of thousands of each, the user's own between them.
+        (nul + u"a"_s + placeholder + u"\uFDD0\u2029\uFDD1"_s).repeated(20000),
     };
     for (const QString& written : rows) {
         surface().setText(written);
