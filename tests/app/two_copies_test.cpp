@@ -253,14 +253,22 @@ TEST_F(TwoCopies, AnExitKilledWritingInPlaceLeavesItsTextForTheNextStartToName) 
         SCOPED_TRACE(kill.step);
         qputenv("TARVEL_KILL_AT", kill.step);
         WriteFileAtomically(tab1, kill.old);
+        // With every tab restored, the file named at the start replaces tab
+        // 1's text, which that start keeps aside first.
+        for (int tab = 2; tab <= 5; ++tab)
+            WriteFileAtomically(folder.filePath(u"autosave_tarvel_qor%1.txt"_s.arg(tab)), "tab");
         QDir(keptIn).removeRecursively();
         runBoth({.ending = "", .readOnlyFolder = true, .copies = 1, .killed = true});
 
-        EXPECT_EQ(nextStartsNotice(), kill.named ? toldUnfinished + u"Záložka 1: "_s + keptIn +
-                                                       u"autosave_tarvel_qor1.txt.bak"_s
-                                                 : QString());
-        const QMap<QString, QByteArray> kept{{u"autosave_tarvel_qor1.txt.bak"_s, TextOf[0]}};
-        EXPECT_EQ(FolderFiles(keptIn), kill.named ? kept : decltype(kept){});
+        const QString notice = nextStartsNotice();
+        EXPECT_EQ(notice.contains(toldUnfinished + u"Záložka 1: "_s + keptIn +
+                                  u"autosave_tarvel_qor1.txt.bak2"_s),
+                  kill.named)
+            << notice.toStdString();
+        QMap<QString, QByteArray> kept{{u"autosave_tarvel_qor1.txt.bak"_s, kill.old}};
+        if (kill.named)
+            kept.insert(u"autosave_tarvel_qor1.txt.bak2"_s, TextOf[0]);
+        EXPECT_EQ(FolderFiles(keptIn), kept);
     }
 }
 
