@@ -22,7 +22,10 @@ constexpr qint64 ReadForCharset = 1 << 20;
 // A local file as the engine reads a file:// address: a regular file only,
 // and no more of it than the size the system gives for it. A file of the
 // system's own that claims no size (/proc/self/environ) so gives nothing,
-// and one that waits for data (/proc/kmsg) is never read.
+// and one that waits for data (/proc/kmsg) is never read. One that holds
+// less than it claims (a sysfs file, or one cut short while it is read)
+// ends where its bytes do: the engine waits for the rest of the size it was
+// told until the device is at its end.
 class LocalFile : public QIODevice {
 public:
     explicit LocalFile(const QFileInfo& info, QObject* parent = nullptr)
@@ -44,13 +47,17 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 most) override {
-        return m_file.read(data, qBound<qint64>(0, m_size - m_file.pos(), most));
+        const qint64 left = m_size - m_file.pos();
+        const qint64 read = m_file.read(data, qBound<qint64>(0, left, most));
+        if (read <= 0 && left > 0 && most > 0)
+            m_size = m_file.pos();
+        return qMax<qint64>(read, 0);
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
     QFile m_file;
-    const qint64 m_size;
+    qint64 m_size;
     const bool m_regular;
 };
 
