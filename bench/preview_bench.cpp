@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     WriteFileAtomically(savedNamed, EncodeAnsi(named));
     noCharset.clear();
     withCharset.clear();
-    for (int round = 0; round < 10; ++round) {
+    for (int round = 0; round < 20; ++round) {
         const bool names = (round + round / 2) % 2 == 1;
         Program().CurrentFilePath = names ? savedNamed : saved;
         (names ? withCharset : noCharset).push_back(SecondsOf(preview));
