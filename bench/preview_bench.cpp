@@ -4,7 +4,8 @@
 // taking the same text, the wait a user already accepts for opening it.
 // Then the first preview of the largest page that names no charset beside the
 // same page naming its charset, each a page new to the engine, alternately,
-// as medians and their ratio.
+// as medians and their ratio; then F2 on each of the two saved, which shows
+// the file itself.
 // Then, for each size in MB given, a page that long as a user makes it by
 // pasting: inserted into the empty editor, from the read to the layout done,
 // and shown in the internal browser, from the address to the page loaded.
@@ -50,6 +51,13 @@ QByteArray TaggedPage(qint64 bytes) {
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+void PrintMedians(const char* name, const std::vector<double>& noCharset,
+                  const std::vector<double>& withCharset) {
+    std::printf("%s %.0f  with_charset_ms %.0f  ratio %.2f\n", name, 1000 * Median(noCharset),
+                1000 * Median(withCharset), Median(noCharset) / Median(withCharset));
+    std::fflush(stdout);
 }
 
 void WaitForPage() {
@@ -104,10 +112,21 @@ int main(int argc, char** argv) {
         WaitForLayout(form.Text1());
         (names ? withCharset : noCharset).push_back(SecondsOf(preview));
     }
-    std::printf("first_preview_no_charset_ms %.0f  with_charset_ms %.0f  ratio %.2f\n",
-                1000 * Median(noCharset), 1000 * Median(withCharset),
-                Median(noCharset) / Median(withCharset));
-    std::fflush(stdout);
+    PrintMedians("first_preview_no_charset_ms", noCharset, withCharset);
+    // F2 on the same page saved: the browser shows the file itself.
+    const QString saved = folder.filePath(QStringLiteral("saved.html"));
+    const QString savedNamed = folder.filePath(QStringLiteral("saved_named.html"));
+    WriteFileAtomically(saved, EncodeAnsi(text));
+    WriteFileAtomically(savedNamed, EncodeAnsi(named));
+    noCharset.clear();
+    withCharset.clear();
+    for (int round = 0; round < 20; ++round) {
+        const bool names = (round + round / 2) % 2 == 1;
+        Program().CurrentFilePath = names ? savedNamed : saved;
+        (names ? withCharset : noCharset).push_back(SecondsOf(preview));
+    }
+    Program().CurrentFilePath.clear();
+    PrintMedians("saved_page_no_charset_ms", noCharset, withCharset);
     for (int i = 1; i < argc; ++i) {
         const qint64 bytes = QByteArray(argv[i]).toLongLong() * 1000 * 1000;
         const QString path = folder.filePath(QStringLiteral("page%1.html").arg(i));

@@ -7,7 +7,9 @@
 // short Czech text it guesses wrong (three letters come out Hebrew). So a
 // local page or text that names none reaches the engine through an address
 // of its own, whose reply names the character set the program would read
-// the file in; the window still shows the file's own file:// address.
+// the file in; a long one, which loads faster from its file:// address, is
+// read again that way when the engine took it in another. The window still
+// shows the file's own file:// address.
 
 // The scheme of those addresses.
 inline constexpr char LocalPageScheme[] = "tarvel-file";

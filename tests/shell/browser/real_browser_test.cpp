@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -53,8 +54,9 @@ TEST(RealBrowser, ShowsALocalPageWhoseFolderNameHoldsABlankAndAHash) {
 }
 
 // A page gets of a local file what a file:// address gives: of a file of
-// the system's own no more than the size it claims (none), and nothing of a
-// pipe, on the road of the page's own address or of a file:// one.
+// the system's own no more than the size it claims (none), what one holds
+// that claims more than it holds, and nothing of a pipe, on the road of the
+// page's own address or of a file:// one.
 TEST(RealBrowser, APageReadsNoMoreOfALocalFileThanItsSizeAndNothingOfAPipe) {
     SKIP_WHERE_THE_WEB_ENGINE_FAILS_THE_SANITIZER();
     TestPlatform platform;
@@ -65,15 +67,24 @@ TEST(RealBrowser, APageReadsNoMoreOfALocalFileThanItsSizeAndNothingOfAPipe) {
     ASSERT_TRUE(MakeSpecialFile(pipe, SpecialFile::Pipe));
     const QString page = folder.filePath(u"page.html"_s);
     const QString fileAddress = QUrl::fromLocalFile(pipe).toString();
-    WriteFileAtomically(page, "<img src='pipe'><img src='" + fileAddress.toUtf8() +
-                                  "'><iframe src='" + fileAddress.toUtf8() +
-                                  "'></iframe><script>const x = new XMLHttpRequest();"
-                                  "x.open('GET', '/proc/self/environ', false); x.send();"
-                                  "document.title = 'environ ' + x.responseText.length;</script>");
+    WriteFileAtomically(page,
+                        "<img src='pipe'><img src='" + fileAddress.toUtf8() + "'><iframe src='" +
+                            fileAddress.toUtf8() +
+                            "'></iframe><script>const x = new XMLHttpRequest();"
+                            "x.open('GET', '/proc/self/environ', false); x.send();"
+                            "const y = new XMLHttpRequest();"
+                            "y.open('GET', '/sys/devices/system/cpu/online', false); y.send();"
+                            "document.title = 'environ ' + x.responseText.length +"
+                            "' online ' + y.responseText.trim();</script>");
+    QFile online(u"/sys/devices/system/cpu/online"_s);
+    ASSERT_TRUE(online.open(QIODevice::ReadOnly));
+    ASSERT_LT(online.peek(4096).size(), online.size());
+    const QString cpus = QString::fromLatin1(online.readAll().trimmed());
     RunGuarded(pipe, SpecialFile::Pipe, [&] {
         frmBrowser* browser = ShownPage(page);
         ASSERT_NE(browser, nullptr);
-        EXPECT_EQ(browser->windowTitle(), u"HTML testovací browser (environ 0)"_s);
+        EXPECT_EQ(browser->windowTitle(),
+                  u"HTML testovací browser (environ 0 online %1)"_s.arg(cpus));
         delete browser;
     });
     Program() = ProgramState{};

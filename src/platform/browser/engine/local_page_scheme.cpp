@@ -7,11 +7,15 @@
 #include <QMimeDatabase>
 #include <QTimer>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -22,7 +26,10 @@ constexpr qint64 ReadForCharset = 1 << 20;
 // A local file as the engine reads a file:// address: a regular file only,
 // and no more of it than the size the system gives for it. A file of the
 // system's own that claims no size (/proc/self/environ) so gives nothing,
-// and one that waits for data (/proc/kmsg) is never read.
+// and one that waits for data (/proc/kmsg) is never read. One that holds
+// less than it claims (a sysfs file, or one cut short while it is read)
+// ends where its bytes do: the engine waits for the rest of the size it was
+// told until the device is at its end.
 class LocalFile : public QIODevice {
 public:
     explicit LocalFile(const QFileInfo& info, QObject* parent = nullptr)
@@ -44,13 +51,17 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 most) override {
-        return m_file.read(data, qBound<qint64>(0, m_size - m_file.pos(), most));
+        const qint64 left = m_size - m_file.pos();
+        const qint64 read = m_file.read(data, qBound<qint64>(0, left, most));
+        if (read <= 0 && left > 0 && most > 0)
+            m_size = m_file.pos();
+        return qMax<qint64>(read, 0);
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
     QFile m_file;
-    const qint64 m_size;
+    qint64 m_size;
     const bool m_regular;
 };
 
@@ -111,13 +122,30 @@ public:
     }
 };
 
-// The engine reads a large page through an address of its own at half the
-// speed of a file:// address, so only a page that needs the character set
-// named takes that road.
-bool needsCharsetNamed(const QUrl& address) {
+// The character set the local file at a file:// address must be read in,
+// "" when the engine reads it right as it is.
+QByteArray charsetOf(const QUrl& address) {
     const QFileInfo info(address.toLocalFile());
     LocalFile file(info);
-    return file.openRegular() && !charsetToName(file, mimeTypeOf(info, file)).isEmpty();
+    return file.openRegular() ? charsetToName(file, mimeTypeOf(info, file)) : QByteArray();
+}
+
+bool needsCharsetNamed(const QUrl& address) {
+    return !charsetOf(address).isEmpty();
+}
+
+// The engine hands a reply of the page's own address to the page in pieces
+// of this size, each after the page has used the last, so a longer page
+// loads far slower that way than from its file:// address, which the page
+// gets whole.
+constexpr qint64 ReplyPiece = 64 * 1024;
+
+// A local page longer than that is loaded from its file:// address, and
+// loaded again through the page's own only if the engine took it in
+// another character set (see LocalPage::finishLoad); a short page, where
+// the engine's own guess is least sure, takes the page's own road at once.
+bool loadsWhole(const QUrl& address) {
+    return QFileInfo(address.toLocalFile()).size() > ReplyPiece;
 }
 
 // Keeps every address naming a pipe or a device from the engine, whoever
@@ -138,6 +166,11 @@ public:
     }
 };
 
+// What a page says of the character set the engine took it in, and the
+// mark of the program's own before it.
+const QString CharsetOfPage = QStringLiteral("document.characterSet");
+const QString CharsetReport = QStringLiteral("tarvel-charset:");
+
 } // namespace
 
 void RegisterLocalPageScheme() {
@@ -157,7 +190,22 @@ void ServeLocalPages() {
 QUrl AddressToLoad(const QUrl& address) {
     const QUrl shown = ShownAddress(address);
     const QUrl engine = EngineAddress(shown);
-    return engine != shown && needsCharsetNamed(shown) ? engine : shown;
+    if (engine == shown || (address == shown && loadsWhole(shown)))
+        return shown;
+    return needsCharsetNamed(shown) ? engine : shown;
+}
+
+LocalPage::LocalPage(QWebEngineProfile* profile, std::function<void(const QString& path)> refused,
+                     QObject* parent)
+    : QWebEnginePage(profile, parent), m_refused(std::move(refused)) {
+    // Told as soon as the page is read, so a long page is not held up at its
+    // end by the question.
+    QWebEngineScript report;
+    report.setInjectionPoint(QWebEngineScript::DocumentReady);
+    report.setWorldId(QWebEngineScript::ApplicationWorld);
+    report.setSourceCode(u"console.log('%1' + %2)"_s.arg(CharsetReport, CharsetOfPage));
+    scripts().insert(report);
+    connect(this, &QWebEnginePage::loadStarted, this, [this] { m_taken.clear(); });
 }
 
 bool LocalPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
@@ -177,4 +225,36 @@ bool LocalPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     QTimer::singleShot(0, this, [this, address] { load(address); });
     return false;
+}
+
+void LocalPage::finishLoad(bool ok, const std::function<void(bool ok)>& finished) {
+    const QUrl address = url();
+    const QByteArray charset = ok && address.isLocalFile() && EngineAddress(address) != address
+                                   ? charsetOf(address)
+                                   : QByteArray();
+    if (charset.isEmpty())
+        finished(ok);
+    else if (!m_taken.isEmpty())
+        takeCharset(m_taken, address, charset, finished);
+    else
+        runJavaScript(CharsetOfPage, QWebEngineScript::ApplicationWorld,
+                      [this, address, charset, finished](const QVariant& taken) {
+                          takeCharset(taken.toString(), address, charset, finished);
+                      });
+}
+
+void LocalPage::takeCharset(const QString& taken, const QUrl& address, const QByteArray& charset,
+                            const std::function<void(bool ok)>& finished) {
+    if (taken.compare(QLatin1String(charset), Qt::CaseInsensitive) == 0)
+        finished(true);
+    else
+        load(EngineAddress(address));
+}
+
+void LocalPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level,
+                                         const QString& message, int line, const QString& source) {
+    if (message.startsWith(CharsetReport))
+        m_taken = message.sliced(CharsetReport.size());
+    else
+        QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
 }

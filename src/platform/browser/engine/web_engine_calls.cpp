@@ -4,6 +4,7 @@
 #include "platform/browser/engine/local_page_scheme.h"
 #include "platform/browser/local_pages.h"
 
+#include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -44,8 +45,8 @@ QWidget* createView(QWidget* parent, const WebEngineHooks& hooks) {
         (RegisterLocalPageScheme(), QtWebEngineCore::initialize(), ServeLocalPages(), true);
     Q_UNUSED(initialised);
     auto* view = new QWebEngineView(parent);
-    view->setPage(
-        new LocalPage(QWebEngineProfile::defaultProfile(), hooks.specialFileRefused, view));
+    auto* page = new LocalPage(QWebEngineProfile::defaultProfile(), hooks.specialFileRefused, view);
+    view->setPage(page);
     QObject* context = hooks.context;
     QObject::connect(view, &QWebEngineView::loadStarted, context, hooks.loadStarted);
     QObject::connect(view, &QWebEngineView::loadProgress, context, hooks.loadProgress);
@@ -54,7 +55,14 @@ QWidget* createView(QWidget* parent, const WebEngineHooks& hooks) {
     QObject::connect(
         view->page(), &QWebEnginePage::linkHovered, context,
         [linkHovered = hooks.linkHovered](const QString& link) { linkHovered(shownText(link)); });
-    QObject::connect(view, &QWebEngineView::loadFinished, context, hooks.loadFinished);
+    QObject::connect(
+        view, &QWebEngineView::loadFinished, context,
+        [page, context = QPointer(context), loadFinished = hooks.loadFinished](bool ok) {
+            page->finishLoad(ok, [context, loadFinished](bool ok) {
+                if (context)
+                    loadFinished(ok);
+            });
+        });
     return view;
 }
 
