@@ -41,8 +41,7 @@ constexpr std::array kLabels{
 // that no name or markup holds.
 template <typename View> class LowerPage {
 public:
-    explicit LowerPage(View page)
-        : m_page(page.first(std::min(page.size(), DeclarationScanLength))) {}
+    LowerPage(View page, qsizetype length) : m_page(page.first(std::min(page.size(), length))) {}
 
     [[nodiscard]] qsizetype size() const { return m_page.size(); }
     // Past the end: a byte that ends any name.
@@ -124,23 +123,27 @@ template <typename View>
 // Tags whose content is text, not markup: a "<meta" inside them is no tag.
 constexpr std::array<std::string_view, 8> kTextTags{"script",  "style",    "title",  "textarea",
                                                     "noembed", "noframes", "iframe", "xmp"};
+// Tags that leave the page's head open.
+constexpr std::array<std::string_view, 10> kHeadTags{
+    "html", "head", "meta", "title", "base", "link", "style", "script", "noscript", "object"};
 
 [[nodiscard]] bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// The tag name that starts at `at`, if it is one of kTextTags.
-template <typename View>
-[[nodiscard]] std::optional<std::string_view> TextTagAt(const LowerPage<View>& page, qsizetype at) {
-    for (const std::string_view tag : kTextTags)
-        if (page.startsWith(at, tag) &&
-            !IsNameChar(page.at(at + static_cast<qsizetype>(tag.size()))))
+// The tag of the list whose name stands from `at` to nameEnd.
+template <typename View, std::size_t N>
+[[nodiscard]] std::optional<std::string_view>
+TagNamed(const LowerPage<View>& page, qsizetype at, qsizetype nameEnd,
+         const std::array<std::string_view, N>& tags) {
+    for (const std::string_view tag : tags)
+        if (static_cast<qsizetype>(tag.size()) == nameEnd - at && page.startsWith(at, tag))
             return tag;
     return std::nullopt;
 }
 
 // Where the text of a tag ends: at its closing tag from `from` on; -1 when
-// it runs past the scanned bytes.
+// it runs past the page.
 template <typename View>
 [[nodiscard]] qsizetype EndOfText(const LowerPage<View>& page, qsizetype from,
                                   std::string_view tag) {
@@ -151,26 +154,61 @@ template <typename View>
     return -1;
 }
 
-template <typename View> [[nodiscard]] std::optional<DocumentEncoding> Declared(View view) {
-    const LowerPage<View> page(view);
+// How far a page is looked at for its declaration: its first units alone,
+// or on past them while its head goes on, as the browser's engine looks.
+enum class Search { FirstUnits, Head };
+
+// The name the page's first meta tag naming a charset gives, as its span;
+// a tag that does not end on the page names none. Every "<" is looked at
+// once, so a page of nothing else takes no longer than its reading.
+template <typename View>
+[[nodiscard]] LabelSpan FirstMetaCharset(const LowerPage<View>& page, Search search) {
+    bool inHead = true;
     for (qsizetype at = page.find("<", 0, page.size()); at >= 0;
          at = page.find("<", at + 1, page.size())) {
+        if (search == Search::Head && !inHead && at >= DeclarationScanLength)
+            return {};
         if (page.startsWith(at, "<!--")) {
             at = page.find("-->", at + 4, page.size());
-        } else if (const std::optional<std::string_view> tag = TextTagAt(page, at + 1)) {
-            at = EndOfText(page, at + 1, *tag);
-        } else if (page.startsWith(at, "<meta") &&
-                   (IsSpace(page.at(at + 5)) || page.at(at + 5) == '/')) {
-            const qsizetype end = page.find(">", at, page.size());
-            const LabelSpan label = MetaCharset(page, at + 5, end < 0 ? 0 : end);
-            if (label.length > 0)
-                return EncodingOfLabel(page, label);
-            at = end;
+            if (at < 0)
+                return {};
+            continue;
         }
-        if (at < 0)
-            return std::nullopt;
+        const bool closing = page.at(at + 1) == '/';
+        const qsizetype name = at + (closing ? 2 : 1);
+        qsizetype nameEnd = name;
+        while (IsNameChar(page.at(nameEnd)))
+            ++nameEnd;
+        if (nameEnd == name)
+            continue;
+        const qsizetype end = page.find(">", nameEnd, page.size());
+        if (end < 0)
+            return {};
+        const std::array<std::string_view, 1> meta{"meta"};
+        if (!closing && TagNamed(page, name, nameEnd, meta)) {
+            if (const LabelSpan label = MetaCharset(page, nameEnd, end); label.length > 0)
+                return label;
+        }
+        at = end;
+        if (const auto text = TagNamed(page, name, nameEnd, kTextTags); text && !closing) {
+            at = EndOfText(page, end, *text);
+            if (at < 0)
+                return {};
+        }
+        const std::array<std::string_view, 2> wholePage{"head", "html"};
+        if (!TagNamed(page, name, nameEnd, kHeadTags) ||
+            (closing && TagNamed(page, name, nameEnd, wholePage)))
+            inHead = false;
     }
-    return std::nullopt;
+    return {};
+}
+
+template <typename View> [[nodiscard]] std::optional<DocumentEncoding> Declared(View view) {
+    const LowerPage<View> page(view, DeclarationScanLength);
+    const LabelSpan label = FirstMetaCharset(page, Search::FirstUnits);
+    if (label.length == 0)
+        return std::nullopt;
+    return EncodingOfLabel(page, label);
 }
 
 } // namespace
@@ -181,4 +219,14 @@ std::optional<DocumentEncoding> DeclaredCharset(QByteArrayView bytes) {
 
 std::optional<DocumentEncoding> DeclaredCharset(QStringView text) {
     return Declared(text);
+}
+
+bool PageNamesCharset(QByteArrayView bytes) {
+    const LowerPage<QByteArrayView> page(bytes, bytes.size());
+    if (page.startsWith(0, "<?xml")) {
+        const qsizetype end = page.find("?>", 0, page.size());
+        if (page.find("encoding", 0, end < 0 ? page.size() : end) >= 0)
+            return true;
+    }
+    return FirstMetaCharset(page, Search::Head).length > 0;
 }

@@ -23,3 +23,9 @@ inline constexpr qsizetype DeclarationScanLength = 1024;
 // again: in a single-byte charset a character is a byte, and UTF-8 with
 // letters beyond ASCII is read as UTF-8 wherever its declaration stands.
 [[nodiscard]] std::optional<DocumentEncoding> DeclaredCharset(QStringView text);
+
+// True when a page's bytes name their character set, any one, where a
+// browser's engine looks for it: an XML declaration with an encoding at
+// their very start, or a meta tag naming a charset in their first
+// DeclarationScanLength bytes or on while the head goes on.
+[[nodiscard]] bool PageNamesCharset(QByteArrayView bytes);

@@ -26,11 +26,6 @@ inline constexpr char LocalPageScheme[] = "tarvel-file";
 // would wait on it for good, and hold the program at its end.
 [[nodiscard]] bool NamesSpecialFile(const QUrl& address);
 
-// True when a page's bytes name their character set where the engine looks
-// for it: an XML declaration with an encoding at their very start, or a
-// meta tag naming a charset in the head.
-[[nodiscard]] bool PageNamesCharset(const QByteArray& page);
-
 // The character set a local file of mimeType, beginning with bytes, must be
 // served with: for a page or any other text shown as it is whose bytes name
 // none (no mark, no declaration), the one the program reads a document of
