@@ -99,26 +99,30 @@ void ReadText(benchmark::State& state) {
 }
 BENCHMARK(ReadText)->Unit(benchmark::kMillisecond);
 
-// A line of 20 000 NULs between letters with a "\u2400" pasted into it: the
-// pasted character is the user's own, so each stand-in is read by its format.
-void ReadNulsBesidePastedStandIn(benchmark::State& state) {
+// A line of 20 000 NULs between letters with one character pasted into it.
+// A pasted "\u2400" is the user's own, so the read must tell it from the
+// NULs' stand-ins; it should cost no more than the read after any other paste.
+void ReadNulsBesidePasted(benchmark::State& state, QChar pasted) {
     Editors& e = editors();
     const QString text = QStringLiteral("a").append(QChar(0)).repeated(20000);
-    const QString pasted(QChar(0x2400));
     TimeBeside(
         state,
         [&] {
             e.surface->setText(text);
-            e.surface->setSelText(pasted);
+            e.surface->setSelText(QString(pasted));
             e.bare->setPlainText(pasted + text);
         },
         [&e] { benchmark::DoNotOptimize(e.surface->text()); },
         [&e] { benchmark::DoNotOptimize(e.bare->toPlainText()); });
 }
-BENCHMARK(ReadNulsBesidePastedStandIn)
+BENCHMARK_CAPTURE(ReadNulsBesidePasted, StandIn, QChar(0x2400))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(30);
+BENCHMARK_CAPTURE(ReadNulsBesidePasted, Letter, QChar(u'x'))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 void SelStartRoundTripNearEnd(benchmark::State& state) {
     RichEditSurface& surface = loadedSurface();

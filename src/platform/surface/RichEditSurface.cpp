@@ -23,11 +23,12 @@ namespace {
 const QString DefaultFontName = QStringLiteral("Courier New CE");
 // Set on a document while some block of it holds marks.
 const char* const MarkedProperty = "tarvelMarked";
-// Set on a document once its stand-ins cannot all be read as NUL without a
-// look at their formats: the user's own text put the stand-in character into
-// it, or a stand-in for another character.
+// Set on a document once its stand-in characters cannot all be read as NUL
+// without a look at their formats: the user's own text put the stand-in
+// character into it, or a stand-in for another character.
 const char* const MixedStandInsProperty = "tarvelMixedStandIns";
-// The format property of a stand-in: the character it stands for.
+// The format property of a stand-in character that is not for NUL: the
+// character it stands for, or itself where it is the user's own.
 constexpr int StandsForProperty = QTextFormat::UserProperty + 2;
 
 constexpr double DefaultFontSize = 10;
@@ -66,19 +67,18 @@ void markBreakKinds(QTextBlock block, const std::vector<LineBreak>& breaks, Line
     }
 }
 
-// The paragraphs' text at the cursor in format, each stand-in marked with
-// the character it stands for.
+// The paragraphs' text at the cursor in format, each stand-in character that
+// is not for NUL marked with what it is.
 void insertParagraphs(QTextCursor& cursor, const ParagraphText& paragraphs,
                       const QTextCharFormat& format) {
-    if (paragraphs.holdsStandInCharacter || paragraphs.standsForOtherThanNul)
-        cursor.document()->setProperty(MixedStandInsProperty, true);
-    if (paragraphs.standIns.empty()) {
+    if (paragraphs.namedStandIns.empty()) {
         cursor.insertText(paragraphs.text, format);
         return;
     }
     const QStringView text(paragraphs.text);
     qsizetype done = 0;
-    for (const StandInRun& run : paragraphs.standIns) {
+    cursor.document()->setProperty(MixedStandInsProperty, true);
+    for (const StandInRun& run : paragraphs.namedStandIns) {
         if (run.start > done)
             cursor.insertText(text.mid(done, run.start - done).toString(), format);
         QTextCharFormat standIn = format;
@@ -90,48 +90,37 @@ void insertParagraphs(QTextCursor& cursor, const ParagraphText& paragraphs,
         cursor.insertText(text.mid(done).toString(), format);
 }
 
-// What the stand-in characters of a document stand for, asked for in
-// increasing widget positions. A paragraph's fragments are walked once, when
-// the first stand-in in it is asked for: a walk per stand-in would make
-// reading a line of many NULs quadratic.
-class StandInReader {
+// The stand-in characters of a widget text that starts at a widget position
+// whose format names another character than NUL, a paragraph at a time.
+// Each paragraph's fragments are walked once, and only where its line holds
+// a stand-in: a walk per stand-in would make reading a line of many NULs
+// quadratic.
+class NamedStandInReader {
 public:
-    explicit StandInReader(const QTextDocument& document) : m_document(document) {}
+    NamedStandInReader(const QTextDocument& document, int widgetStart)
+        : m_document(document), m_widgetStart(widgetStart) {}
 
-    // The character the stand-in character at widgetPosition stands for;
-    // itself when it is the user's own.
-    QChar at(int widgetPosition) {
-        if (widgetPosition >= m_blockEnd)
-            readRuns(m_document.findBlock(widgetPosition));
-        while (m_next < m_runs.size() &&
-               m_runs[m_next].start + m_runs[m_next].length <= widgetPosition)
-            ++m_next;
-        if (m_next < m_runs.size() && m_runs[m_next].start <= widgetPosition)
-            return QChar(m_runs[m_next].standsFor);
-        return NulPlaceholder;
-    }
-
-private:
-    // The runs of the block's fragments that stand for a character. Counting
-    // the fragments' lengths spares asking each for its position.
-    void readRuns(const QTextBlock& block) {
+    // The named stand-ins of the paragraph that holds the text's index, at
+    // indexes of the text.
+    const std::vector<StandInRun>& inLineAt(qsizetype index) {
         m_runs.clear();
-        m_next = 0;
-        int position = block.position();
-        m_blockEnd = position + block.length();
+        const QTextBlock block = m_document.findBlock(m_widgetStart + static_cast<int>(index));
+        qsizetype position = block.position() - m_widgetStart;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int length = fragment.length();
             const char16_t standsFor = standsForIn(fragment);
-            if (standsFor != NulPlaceholder.unicode())
+            if (standsFor != 0)
                 m_runs.push_back({position, length, standsFor});
             position += length;
         }
+        return m_runs;
     }
 
-    // What the fragment's stand-ins stand for, the stand-in itself where its
-    // format names nothing. Looked up once per format: the many fragments of
-    // a line of stand-ins share few.
+private:
+    // What the fragment's stand-in characters stand for, NUL where its format
+    // names nothing. Looked up once per format: the fragments of a document
+    // share few.
     char16_t standsForIn(const QTextFragment& fragment) {
         const auto index = static_cast<std::size_t>(fragment.charFormatIndex());
         if (index >= m_standsForByFormat.size())
@@ -141,15 +130,14 @@ private:
             const QTextCharFormat format = fragment.charFormat();
             known = format.hasProperty(StandsForProperty)
                         ? static_cast<char16_t>(format.intProperty(StandsForProperty))
-                        : NulPlaceholder.unicode();
+                        : char16_t{0};
         }
         return *known;
     }
 
     const QTextDocument& m_document;
-    int m_blockEnd = 0;             // widget position past the block whose runs are read
-    std::vector<StandInRun> m_runs; // at widget positions
-    std::size_t m_next = 0;         // the first run that may hold the next position
+    int m_widgetStart;
+    std::vector<StandInRun> m_runs;
     std::vector<std::optional<char16_t>> m_standsForByFormat;
 };
 
@@ -160,14 +148,14 @@ private:
 QString programText(const QTextDocument& document, QString widgetText, int widgetStart,
                     bool allCrLf) {
     const bool mixed = document.property(MixedStandInsProperty).toBool();
-    if (!mixed) {
-        widgetText.replace(NulPlaceholder, QChar(0));
-        if (allCrLf)
-            return widgetText.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    }
+    widgetText.replace(NulPlaceholder, QChar(0));
+    if (!mixed && allCrLf)
+        return widgetText.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     QString result;
     result.reserve(widgetText.size() + widgetText.size() / 16);
     QTextBlock next = document.findBlock(widgetStart).next();
+    const std::vector<StandInRun> none;
+    NamedStandInReader named(document, widgetStart);
     AppendProgramText(
         result, widgetText,
         [&next] {
@@ -175,8 +163,8 @@ QString programText(const QTextDocument& document, QString widgetText, int widge
             next = next.next();
             return kind;
         },
-        [standIns = StandInReader(document), widgetStart](qsizetype i) mutable {
-            return standIns.at(widgetStart + static_cast<int>(i));
+        [&](qsizetype lineStart) -> const std::vector<StandInRun>& {
+            return mixed ? named.inLineAt(lineStart) : none;
         });
     return result;
 }

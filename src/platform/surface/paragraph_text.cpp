@@ -1,5 +1,19 @@
 #include "platform/surface/paragraph_text.h"
 
+namespace {
+
+// Adds the stand-in character at the end of text to the runs that name what
+// they are.
+void addNamed(std::vector<StandInRun>& runs, qsizetype at, char16_t standsFor) {
+    if (!runs.empty() && runs.back().start + runs.back().length == at &&
+        runs.back().standsFor == standsFor)
+        ++runs.back().length;
+    else
+        runs.push_back({at, 1, standsFor});
+}
+
+} // namespace
+
 ParagraphText ToParagraphText(const QString& text) {
     ParagraphText result;
     result.text.reserve(text.size());
@@ -13,18 +27,12 @@ ParagraphText ToParagraphText(const QString& text) {
         } else if (c == u'\n') {
             result.breaks.push_back(LineBreak::Lf);
             result.text += QChar::ParagraphSeparator;
-        } else if (NeedsStandIn(c)) {
-            const qsizetype at = result.text.size();
-            std::vector<StandInRun>& runs = result.standIns;
-            if (!runs.empty() && runs.back().start + runs.back().length == at &&
-                runs.back().standsFor == c.unicode())
-                ++runs.back().length;
-            else
-                runs.push_back({at, 1, c.unicode()});
-            result.standsForOtherThanNul |= c.unicode() != 0;
+        } else if (c.unicode() == 0) {
+            result.text += NulPlaceholder;
+        } else if (NeedsStandIn(c) || c == NulPlaceholder) {
+            addNamed(result.namedStandIns, result.text.size(), c.unicode());
             result.text += NulPlaceholder;
         } else {
-            result.holdsStandInCharacter |= c == NulPlaceholder;
             result.text += c;
         }
     }

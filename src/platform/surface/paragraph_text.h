@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <vector>
 
 // The rich-text widget keeps one paragraph per line and forgets how each line
@@ -11,9 +12,10 @@ enum class LineBreak : quint8 { CrLf = 0, Lf = 1, Cr = 2 };
 
 // Characters the widget cannot hold as they are: NUL, which it cannot show,
 // and those it takes for paragraph breaks or frames. Each shows as this
-// stand-in instead, whose character format names the character it stands
-// for. The same character typed or pasted by the user has no such format and
-// stays itself (see RichEditSurface).
+// stand-in instead. A stand-in for NUL, the common one, carries no format of
+// its own, so a line of NULs stays one fragment of the widget's text; any
+// other, and the same character typed or pasted by the user, has a character
+// format that names what it is (see RichEditSurface).
 inline constexpr QChar NulPlaceholder{0x2400};
 
 [[nodiscard]] constexpr bool NeedsStandIn(QChar c) {
@@ -21,7 +23,9 @@ inline constexpr QChar NulPlaceholder{0x2400};
            c.unicode() == 0xFDD1;
 }
 
-// A run of stand-ins for one character in a widget text.
+// A run of stand-in characters in a widget text whose format must name what
+// they are: standsFor is the character each stands for, or the stand-in
+// character itself where it is the user's own.
 struct StandInRun {
     qsizetype start = 0;
     qsizetype length = 0;
@@ -29,40 +33,48 @@ struct StandInRun {
 };
 
 // A text as the widget holds it: U+2029 for each line break, with the kinds of
-// the breaks in order, and stand-ins, whose runs are listed.
+// the breaks in order, and the runs of stand-in characters that are not for
+// NUL.
 struct ParagraphText {
     QString text;
     std::vector<LineBreak> breaks;
-    std::vector<StandInRun> standIns;
-    // The text holds the stand-in character as the user's own.
-    bool holdsStandInCharacter = false;
-    // Some stand-in stands for another character than NUL.
-    bool standsForOtherThanNul = false;
+    std::vector<StandInRun> namedStandIns;
 };
 
 [[nodiscard]] ParagraphText ToParagraphText(const QString& text);
 [[nodiscard]] int BreakLength(LineBreak kind);
 [[nodiscard]] QString BreakText(LineBreak kind);
 
-// Appends a widget text (U+2029 breaks, stand-ins) to out as program text,
-// taking the kinds of its breaks from nextBreak(), called once per break,
-// and the character each stand-in stands for from standingFor(its index),
-// called in increasing order of the index.
-template <typename NextBreak, typename StandingFor>
+// Appends a widget text (U+2029 breaks, stand-ins already read as NUL) to out
+// as program text, taking the kinds of its breaks from nextBreak(), called
+// once per break, and the stand-ins whose format names another character
+// than NUL from namedIn(lineStart), called in order for each line that holds
+// a NUL and giving them at indexes of the widget text. A line goes in whole
+// unless such a stand-in is in it.
+template <typename NextBreak, typename NamedIn>
 void AppendProgramText(QString& out, QStringView widgetText, NextBreak&& nextBreak,
-                       StandingFor&& standingFor) {
-    // Characters between breaks and stand-ins go in as whole runs.
-    qsizetype copied = 0;
-    for (qsizetype i = 0; i < widgetText.size(); ++i) {
-        const QChar c = widgetText[i];
-        if (c != QChar::ParagraphSeparator && c != NulPlaceholder)
-            continue;
-        out += widgetText.sliced(copied, i - copied);
-        if (c == QChar::ParagraphSeparator)
-            out += BreakText(nextBreak());
-        else
-            out += standingFor(i);
-        copied = i + 1;
+                       NamedIn&& namedIn) {
+    qsizetype lineStart = 0;
+    for (;;) {
+        const qsizetype lineBreak = widgetText.indexOf(QChar::ParagraphSeparator, lineStart);
+        const qsizetype lineEnd = lineBreak < 0 ? widgetText.size() : lineBreak;
+        qsizetype copied = lineStart;
+        if (widgetText.sliced(lineStart, lineEnd - lineStart).contains(QChar(0))) {
+            for (const StandInRun& run : namedIn(lineStart)) {
+                for (qsizetype i = std::max(run.start, lineStart);
+                     i < std::min(run.start + run.length, lineEnd); ++i) {
+                    if (widgetText[i].unicode() != 0)
+                        continue;
+                    out += widgetText.sliced(copied, i - copied);
+                    out += QChar(run.standsFor);
+                    copied = i + 1;
+                }
+            }
+        }
+        out += widgetText.sliced(copied, lineEnd - copied);
+        if (lineBreak < 0)
+            return;
+        out += BreakText(nextBreak());
+        lineStart = lineBreak + 1;
     }
-    out += widgetText.sliced(copied);
 }
