@@ -234,23 +234,35 @@ TEST_F(TwoCopies, AStartAfterAKilledExitTellsWhatItsTemporaryFilesHoldAndRemoves
 }
 
 // In a folder that takes no new files, an exit killed at any step of its
-// write in place leaves its text in the user's data folder: the next start
-// names it there, unless the file holds it whole.
-TEST_F(TwoCopies, AnExitKilledWritingInPlaceLeavesItsTextForTheNextStartToName) {
+// write in place of a tab's text or of the settings leaves what it wrote in
+// the user's data folder: the next start names it there, unless the file
+// holds it whole.
+TEST_F(TwoCopies, AnExitKilledWritingInPlaceLeavesItsContentForTheNextStartToName) {
     preload = QString::fromUtf8(KILL_IN_WRITE);
-    qputenv("TARVEL_KILL_FILE", "/autosave_tarvel_qor1.txt");
-    const auto unset = qScopeGuard([] { qunsetenv("TARVEL_KILL_AT"); });
+    const auto unset = qScopeGuard([] {
+        qunsetenv("TARVEL_KILL_AT");
+        qunsetenv("TARVEL_KILL_FILE");
+    });
     const QString keptIn = dataHome() + u"/tarvel-qor/"_s;
+    const QString tabKept = u"Záložka 1: "_s + keptIn + u"autosave_tarvel_qor1.txt.bak2"_s;
+    const QString settingsKept = u"Nastavení: "_s + keptIn + u"tarvel.bak.ini"_s;
     const struct {
+        const char* file;
         const char* step;
-        QByteArray old;
-        bool named;
-    } kills[] = {{"fallocate", "tab 1 text", true},
-                 {"pwrite", "tab 1 text", true}, // the old text, then zeros
-                 {"ftruncate", "the longer tab 1 text of the last exit", true}, // new, old tail
-                 {"fsync", "tab 1 text", false}};
+        QByteArray old; // tab 1's text before
+        QString named;  // the line naming what was kept, "" for none
+    } kills[] = {
+        // First, while the settings the copy changes (its recent files) are
+        // as the folder's file holds them.
+        {"/tarvel.ini", "pwrite", "tab 1 text", settingsKept},
+        {"/autosave_tarvel_qor1.txt", "fallocate", "tab 1 text", tabKept},
+        {"/autosave_tarvel_qor1.txt", "pwrite", "tab 1 text", tabKept}, // the old text, then zeros
+        {"/autosave_tarvel_qor1.txt", "ftruncate", "the longer tab 1 text of the last exit",
+         tabKept}, // the new text, then the old one's tail
+        {"/autosave_tarvel_qor1.txt", "fsync", "tab 1 text", {}}};
     for (const auto& kill : kills) {
-        SCOPED_TRACE(kill.step);
+        SCOPED_TRACE(std::string(kill.file) + " " + kill.step);
+        qputenv("TARVEL_KILL_FILE", kill.file);
         qputenv("TARVEL_KILL_AT", kill.step);
         WriteFileAtomically(tab1, kill.old);
         // With every tab restored, the file named at the start replaces tab
@@ -261,14 +273,19 @@ TEST_F(TwoCopies, AnExitKilledWritingInPlaceLeavesItsTextForTheNextStartToName) 
         runBoth({.ending = "", .readOnlyFolder = true, .copies = 1, .killed = true});
 
         const QString notice = nextStartsNotice();
-        EXPECT_EQ(notice.contains(toldUnfinished + u"Záložka 1: "_s + keptIn +
-                                  u"autosave_tarvel_qor1.txt.bak2"_s),
-                  kill.named)
-            << notice.toStdString();
-        QMap<QString, QByteArray> kept{{u"autosave_tarvel_qor1.txt.bak"_s, kill.old}};
-        if (kill.named)
-            kept.insert(u"autosave_tarvel_qor1.txt.bak2"_s, TextOf[0]);
-        EXPECT_EQ(FolderFiles(keptIn), kept);
+        EXPECT_EQ(notice.contains(toldUnfinished), !kill.named.isEmpty()) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(kill.named)) << notice.toStdString();
+        QMap<QString, QByteArray> kept = FolderFiles(keptIn);
+        EXPECT_EQ(kept.take(u"autosave_tarvel_qor1.txt.bak"_s), kill.old);
+        if (kill.named == tabKept) {
+            EXPECT_EQ(kept.take(u"autosave_tarvel_qor1.txt.bak2"_s), TextOf[0]);
+        }
+        if (kill.named == settingsKept) {
+            // The settings list the file the copy opened.
+            EXPECT_TRUE(kept.take(u"tarvel.bak.ini"_s)
+                            .contains(QFile::encodeName(folder.filePath(u"copy0.txt"_s))));
+        }
+        EXPECT_EQ(QStringList(kept.keys()), QStringList());
     }
 }
 

@@ -102,6 +102,19 @@ private:
     }
 }
 
+// Writes the file at path in place, its new bytes kept in copyFolder while
+// the write lasts. Once it ended, the file holds the bytes, or still the old
+// ones where it failed, and the caller keeps the bytes aside.
+void writeInPlaceKeepingCopy(const QString& path, const QByteArray& bytes,
+                             const QString& copyFolder) {
+    const QString copy = keepCopy(copyFolder, path, bytes);
+    const auto removeCopy = qScopeGuard([&] {
+        if (!copy.isEmpty())
+            QFile::remove(copy);
+    });
+    WriteFileAtomically(path, bytes);
+}
+
 // In a folder that takes no new files, a file is written in place, as any
 // save there writes it. Every copy that does so first locks the file itself,
 // so the check that nobody wrote it since and the write are one step
@@ -123,14 +136,7 @@ private:
         return ReplaceOutcome::Unsupported;
     if (SharedFileContent(path, limit) != expected)
         return ReplaceOutcome::AnotherWrote;
-    const QString copy = keepCopy(copyFolder, path, bytes);
-    // Once the write ended, the file holds the bytes, or still the old ones
-    // where it failed, and the caller keeps the bytes aside.
-    const auto removeCopy = qScopeGuard([&] {
-        if (!copy.isEmpty())
-            QFile::remove(copy);
-    });
-    WriteFileAtomically(path, bytes);
+    writeInPlaceKeepingCopy(path, bytes, copyFolder);
     return ReplaceOutcome::Replaced;
 }
 
@@ -256,4 +262,22 @@ QString WriteAside(const QString& path, const QByteArray& bytes, const QString& 
     if (written.isEmpty())
         throw FileWriteError(path, EACCES);
     return MoveAside(written, path, extension);
+}
+
+void WriteKeepingCopy(const QString& path, const QByteArray& bytes, const QString& copyFolder) {
+    if (CheckRegularFile(path) == FileReadFailure::NotRegular)
+        throw NotRegularFileError(path);
+    // The temporary file is made beside the file links lead to, and takes
+    // that file's place, not a link's.
+    const QString file = FileBehindLinks(path);
+    const QString temporary = writeBeside(file, bytes);
+    if (temporary.isEmpty()) {
+        writeInPlaceKeepingCopy(file, bytes, copyFolder);
+        return;
+    }
+    if (::rename(nativeName(temporary).constData(), nativeName(file).constData()) != 0) {
+        const int error = errno;
+        QFile::remove(temporary);
+        throw FileWriteError(path, error);
+    }
 }

@@ -121,6 +121,13 @@ enum class ReplaceOutcome {
                                             SharedFileKind kind = SharedFileKind::Work,
                                             const QString& copyFolder = {});
 
+// Replaces the file at path with bytes as WriteFileAtomically does, links
+// followed; where its folder takes no new files and it is written in place,
+// the bytes are first kept in copyFolder as ReplaceIfStill keeps them.
+// Throws ProgramError when they cannot be written, or where path names a
+// folder, pipe or device.
+void WriteKeepingCopy(const QString& path, const QByteArray& bytes, const QString& copyFolder);
+
 // Moves the file source to a free name beside path, claimed in one step
 // against another copy claiming one too, on any disk: path's name with
 // ".bak" before extension (which path ends in, or is empty), then ".bak2",

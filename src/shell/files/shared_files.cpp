@@ -197,7 +197,7 @@ QStringList WriteSharedFile(const QString& path, const QByteArray& bytes,
         try {
             // Changed settings are the later exit's, whoever wrote meanwhile.
             if (settings && changed) {
-                WriteFileAtomically(file, bytes);
+                WriteKeepingCopy(file, bytes, KeptAsideFolder());
                 memory = plan.after;
                 return keptAside;
             }

@@ -97,7 +97,7 @@ void SaveSettings() {
     program.Settings = stamped(currentSettings());
     const QByteArray bytes = EncodeSettings(program.Settings);
     try {
-        WriteFileAtomically(settingsPath(), bytes);
+        WriteKeepingCopy(settingsPath(), bytes, KeptAsideFolder());
         program.SettingsFile.seen = FileContent::Of(bytes);
     } catch (const ProgramError& error) {
         ReportError(error);
