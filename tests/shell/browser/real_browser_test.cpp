@@ -77,8 +77,8 @@ TEST(RealBrowser, APageReadsNoMoreOfALocalFileThanItsSizeAndNothingOfAPipe) {
                             "document.title = 'environ ' + x.responseText.length +"
                             "' online ' + y.responseText.trim();</script>");
     QFile online(u"/sys/devices/system/cpu/online"_s);
-    ASSERT_TRUE(online.open(QIODevice::ReadOnly));
-    ASSERT_LT(online.peek(4096).size(), online.size());
+    if (!online.open(QIODevice::ReadOnly) || online.peek(4096).size() >= online.size())
+        GTEST_SKIP() << "no sysfs file here holds less than its size says";
     const QString cpus = QString::fromLatin1(online.readAll().trimmed());
     RunGuarded(pipe, SpecialFile::Pipe, [&] {
         frmBrowser* browser = ShownPage(page);
