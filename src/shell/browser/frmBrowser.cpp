@@ -6,11 +6,13 @@
 #include "core/text/program_error.h"
 #include "platform/browser/local_pages.h"
 #include "platform/browser/web_view.h"
+#include "platform/eliding_label.h"
 #include "platform/message_box.h"
 #include "platform/named_control.h"
 #include "platform/plain_text.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
+#include "platform/whole_panels_row.h"
 #include "platform/window_ownership.h"
 #include "platform/window_registry.h"
 #include "shell/ProgramState.h"
@@ -63,6 +65,9 @@ constexpr std::array<ButtonRow, 7> Buttons = {{
 bool separatorBefore(const QString& key) {
     return key == u"Open"_s || key == DockKey || key == CloseKey;
 }
+
+// The panel of the browser's own status text, counted from 0.
+constexpr int StatusTextPanel = 2;
 
 // The first texts of the panels, before the browser reports anything.
 constexpr std::array<const char16_t*, frmBrowser::PanelCount> PanelTexts = {
@@ -141,9 +146,9 @@ frmBrowser::frmBrowser(QWidget* parent) : QMainWindow(parent, ModelessWindowFlag
 
     connect(m_browser, &WebView::loadStarted, this, &frmBrowser::onLoadStarted);
     connect(m_browser, &WebView::progressChanged, this, [this](qint64 progress, qint64 max) {
-        m_panels[3]->setText(BrowserProgressText(progress, max));
+        setPanelText(3, BrowserProgressText(progress, max));
     });
-    connect(m_browser, &WebView::statusTextChanged, m_panels[2], &QLabel::setText);
+    connect(m_browser, &WebView::statusTextChanged, m_panels[StatusTextPanel], &QLabel::setText);
     connect(m_browser, &WebView::titleChanged, this, &frmBrowser::showCaption);
     connect(m_browser, &WebView::loadFinished, this, &frmBrowser::onLoadFinished);
     connect(m_browser, &WebView::specialFileRefused, this,
@@ -199,17 +204,32 @@ QLayout* frmBrowser::buildAddressRow(QWidget* area) {
     return row;
 }
 
+// The panels show whole or not at all, as a cut number reads as another;
+// the browser's own status text, mostly an address, takes what room is left
+// and is elided there.
 void frmBrowser::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(u"StatusBar1"_s);
+    for (WholePanelsRow*& row : m_panelRows)
+        row = new WholePanelsRow(bar);
     for (int i = 0; i < PanelCount; ++i) {
-        auto* label = Named(new QLabel(QString::fromUtf16(PanelTexts[std::size_t(i)]), bar),
-                            u"Panel%1"_s.arg(i + 1));
+        QLabel* label = i == StatusTextPanel ? new ElidingLabel(bar) : new QLabel(bar);
+        Named(label, u"Panel%1"_s.arg(i + 1));
         label->setTextFormat(Qt::PlainText);
-        // The browser's own status text takes what room is left.
-        bar->addWidget(label, i == 2 ? 1 : 0);
+        label->setText(QString::fromUtf16(PanelTexts[std::size_t(i)]));
+        if (i != StatusTextPanel)
+            m_panelRows[i < StatusTextPanel ? 0 : 1]->addPanel(label);
         m_panels[std::size_t(i)] = label;
     }
+    bar->addWidget(m_panelRows[0]);
+    bar->addWidget(m_panels[StatusTextPanel], 1);
+    bar->addWidget(m_panelRows[1]);
+}
+
+void frmBrowser::setPanelText(int index, const QString& text) {
+    m_panels[std::size_t(index)]->setText(text);
+    if (index != StatusTextPanel)
+        m_panelRows[index < StatusTextPanel ? 0 : 1]->refit();
 }
 
 QAction* frmBrowser::button(const QString& key) const {
@@ -340,7 +360,7 @@ void frmBrowser::closeEvent(QCloseEvent* event) {
 }
 
 void frmBrowser::onLoadStarted() {
-    m_panels[1]->setText(u"Busy"_s);
+    setPanelText(1, u"Busy"_s);
     if (!m_animation->isActive()) {
         paintNextFrame();
         m_animation->start();
@@ -385,12 +405,12 @@ void frmBrowser::paintNextFrame() {
 void frmBrowser::showIdle() {
     m_animation->stop();
     m_picture->clear();
-    m_panels[1]->setText(u"Idle"_s);
+    setPanelText(1, u"Idle"_s);
     showCaption();
 }
 
 void frmBrowser::showClock() {
     const QDateTime now = QDateTime::currentDateTime();
-    m_panels[4]->setText(BrowserDateText(now.date()));
-    m_panels[5]->setText(BrowserTimeText(now.time()));
+    setPanelText(4, BrowserDateText(now.date()));
+    setPanelText(5, BrowserTimeText(now.time()));
 }

@@ -10,6 +10,7 @@ class QLayout;
 class QTimer;
 class QToolBar;
 class WebView;
+class WholePanelsRow;
 
 // The internal preview browser: an address box with its history, a toolbar,
 // the page, a status bar of six panels and a busy animation that runs while
@@ -71,12 +72,16 @@ private:
     // Nothing loads: the animation stops and leaves no frame painted.
     void showIdle();
     void showClock();
+    // Sets the text of panel index (from 0) and places its row's panels again.
+    void setPanelText(int index, const QString& text);
 
     QToolBar* m_toolBar = nullptr;
     QComboBox* m_address = nullptr;
     QLabel* m_picture = nullptr;
     WebView* m_browser = nullptr;
     std::array<QLabel*, PanelCount> m_panels = {};
+    // The panels before and after the browser's own status text.
+    std::array<WholePanelsRow*, 2> m_panelRows = {};
     QTimer* m_animation = nullptr;
     int m_busyFrame = 1;
     // True while the history is rearranged, so the box's own signals start

@@ -126,6 +126,27 @@ TEST_F(Browser, PanelsFollowTheLoad) {
     EXPECT_FALSE(browser()->panel(6)->text().isEmpty());
 }
 
+// However narrow the window, each panel shows whole or not at all, as a cut
+// number reads as another; the browser's own status text is elided.
+TEST_F(Browser, ANarrowStatusBarCutsNoPanel) {
+    ShowUrlInBrowser(u"http://example.org/"_s);
+    view().startLoad();
+    view().reportProgress(1, 7);
+    view().reportStatus(u"http://example.org/odkaz/na/velmi/dlouhou/stránku.html"_s);
+    for (const int width : {640, 400, 260}) {
+        browser()->resize(width, 300);
+        QCoreApplication::processEvents();
+        for (int number = 1; number <= frmBrowser::PanelCount; ++number) {
+            const QLabel* panel = browser()->panel(number);
+            if (number != 3 && panel->isVisibleTo(browser())) {
+                EXPECT_GE(panel->contentsRect().width(),
+                          panel->fontMetrics().horizontalAdvance(panel->text()))
+                    << width << " " << panel->text().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Browser, ToolbarButtonsReachTheView) {
     ShowUrlInBrowser(u"http://example.org/"_s);
     view().startLoad();
