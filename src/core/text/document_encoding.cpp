@@ -163,10 +163,6 @@ struct Encoded {
     return bytes;
 }
 
-} // namespace
-
-namespace {
-
 [[nodiscard]] DocumentEncoding DetectEncoding(const QByteArray& bytes, Utf8Check check) {
     if (const std::optional<DocumentEncoding> marked = MarkedEncoding(bytes))
         return ReadsBackWhole(bytes, *marked, check) ? *marked : DocumentEncoding::Windows1250;
@@ -206,9 +202,8 @@ DecodedDocument DecodeDocumentAs(const QByteArray& bytes, DocumentEncoding encod
 }
 
 QByteArray EncodeDocument(const QString& text, DocumentEncoding encoding) {
-    Encoded encoded = EncodeTracked(text, encoding);
-    if (encoded.exact || IsUnicode(encoding))
-        return std::move(encoded.bytes);
+    if (std::optional<QByteArray> whole = EncodeWhole(text, encoding))
+        return std::move(*whole);
     return EncodeWithQuestionMarks(text, encoding);
 }
 

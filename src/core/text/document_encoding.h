@@ -69,3 +69,8 @@ struct DecodedDocument {
 // The name a page's charset declaration gives it: "windows-1250",
 // "iso-8859-2", "utf-8", "utf-16".
 [[nodiscard]] QString CharsetName(DocumentEncoding encoding);
+// True when a page declaring the one is rightly written in the other (UTF-8
+// with or without its mark).
+[[nodiscard]] inline bool SameCharset(DocumentEncoding one, DocumentEncoding other) {
+    return CharsetName(one) == CharsetName(other);
+}

@@ -1,5 +1,7 @@
 #include "platform/surface/paragraph_text.h"
 
+#include <algorithm>
+
 namespace {
 
 // Adds the stand-in character at the end of text to the runs that name what
@@ -53,4 +55,20 @@ QString BreakText(LineBreak kind) {
         break;
     }
     return QStringLiteral("\r\n");
+}
+
+void AppendLine(QString& out, QStringView widgetText, qsizetype lineStart, qsizetype lineEnd,
+                const std::vector<StandInRun>& named) {
+    qsizetype copied = lineStart;
+    for (const StandInRun& run : named) {
+        const qsizetype runEnd = std::min(run.start + run.length, lineEnd);
+        for (qsizetype i = std::max(run.start, lineStart); i < runEnd; ++i) {
+            if (widgetText[i].unicode() != 0)
+                continue;
+            out += widgetText.sliced(copied, i - copied);
+            out += QChar(run.standsFor);
+            copied = i + 1;
+        }
+    }
+    out += widgetText.sliced(copied, lineEnd - copied);
 }

@@ -3,7 +3,6 @@
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
-#include <algorithm>
 #include <vector>
 
 // The rich-text widget keeps one paragraph per line and forgets how each line
@@ -45,6 +44,11 @@ struct ParagraphText {
 [[nodiscard]] int BreakLength(LineBreak kind);
 [[nodiscard]] QString BreakText(LineBreak kind);
 
+// Appends the line of a widget text from lineStart to lineEnd to out, each
+// NUL within the named runs as the character its run names.
+void AppendLine(QString& out, QStringView widgetText, qsizetype lineStart, qsizetype lineEnd,
+                const std::vector<StandInRun>& named);
+
 // Appends a widget text (U+2029 breaks, stand-ins already read as NUL) to out
 // as program text, taking the kinds of its breaks from nextBreak(), called
 // once per break, and the stand-ins whose format names another character
@@ -58,20 +62,10 @@ void AppendProgramText(QString& out, QStringView widgetText, NextBreak&& nextBre
     for (;;) {
         const qsizetype lineBreak = widgetText.indexOf(QChar::ParagraphSeparator, lineStart);
         const qsizetype lineEnd = lineBreak < 0 ? widgetText.size() : lineBreak;
-        qsizetype copied = lineStart;
-        if (widgetText.sliced(lineStart, lineEnd - lineStart).contains(QChar(0))) {
-            for (const StandInRun& run : namedIn(lineStart)) {
-                for (qsizetype i = std::max(run.start, lineStart);
-                     i < std::min(run.start + run.length, lineEnd); ++i) {
-                    if (widgetText[i].unicode() != 0)
-                        continue;
-                    out += widgetText.sliced(copied, i - copied);
-                    out += QChar(run.standsFor);
-                    copied = i + 1;
-                }
-            }
-        }
-        out += widgetText.sliced(copied, lineEnd - copied);
+        if (widgetText.sliced(lineStart, lineEnd - lineStart).contains(QChar(0)))
+            AppendLine(out, widgetText, lineStart, lineEnd, namedIn(lineStart));
+        else
+            out += widgetText.sliced(lineStart, lineEnd - lineStart);
         if (lineBreak < 0)
             return;
         out += BreakText(nextBreak());

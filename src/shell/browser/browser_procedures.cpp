@@ -48,8 +48,7 @@ void ShowBrowserAlone() {
 QByteArray TempPageBytes(const QString& text, DocumentEncoding encoding) {
     std::optional<QByteArray> bytes;
     if (const std::optional<DocumentEncoding> declared = DeclaredCharset(text))
-        bytes = EncodeWhole(text,
-                            CharsetName(*declared) == CharsetName(encoding) ? encoding : *declared);
+        bytes = EncodeWhole(text, SameCharset(*declared, encoding) ? encoding : *declared);
     else
         bytes = EncodeDocument(text, encoding);
     // The engine must find the declaration too, or it would guess.

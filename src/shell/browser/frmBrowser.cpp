@@ -217,8 +217,8 @@ void frmBrowser::buildStatusBar() {
         Named(label, u"Panel%1"_s.arg(i + 1));
         label->setTextFormat(Qt::PlainText);
         label->setText(QString::fromUtf16(PanelTexts[std::size_t(i)]));
-        if (i != StatusTextPanel)
-            m_panelRows[i < StatusTextPanel ? 0 : 1]->addPanel(label);
+        if (WholePanelsRow* row = rowOf(i))
+            row->addPanel(label);
         m_panels[std::size_t(i)] = label;
     }
     bar->addWidget(m_panelRows[0]);
@@ -228,8 +228,14 @@ void frmBrowser::buildStatusBar() {
 
 void frmBrowser::setPanelText(int index, const QString& text) {
     m_panels[std::size_t(index)]->setText(text);
-    if (index != StatusTextPanel)
-        m_panelRows[index < StatusTextPanel ? 0 : 1]->refit();
+    if (WholePanelsRow* row = rowOf(index))
+        row->refit();
+}
+
+WholePanelsRow* frmBrowser::rowOf(int index) const {
+    if (index == StatusTextPanel)
+        return nullptr;
+    return m_panelRows[index < StatusTextPanel ? 0 : 1];
 }
 
 QAction* frmBrowser::button(const QString& key) const {

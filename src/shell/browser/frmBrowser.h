@@ -74,6 +74,8 @@ private:
     void showClock();
     // Sets the text of panel index (from 0) and places its row's panels again.
     void setPanelText(int index, const QString& text);
+    // The row panel index stands in; none for the browser's own status text.
+    [[nodiscard]] WholePanelsRow* rowOf(int index) const;
 
     QToolBar* m_toolBar = nullptr;
     QComboBox* m_address = nullptr;

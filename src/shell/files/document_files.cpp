@@ -86,7 +86,7 @@ std::optional<DocumentEncoding> declaredForFirstSave(const QString& text) {
     if (!Program().CurrentFilePath.isEmpty())
         return std::nullopt;
     const std::optional<DocumentEncoding> declared = DeclaredCharset(text);
-    if (!declared || CharsetName(*declared) == CharsetName(Program().CurrentEncoding))
+    if (!declared || SameCharset(*declared, Program().CurrentEncoding))
         return std::nullopt;
     return declared;
 }
